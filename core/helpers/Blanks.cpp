@@ -1,0 +1,12 @@
+#include "core/helpers/Blanks.h"
+
+namespace velvara::core {
+
+std::string_view trimBlanks(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
+}  // namespace velvara::core
