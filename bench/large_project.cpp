@@ -88,6 +88,13 @@ class Session {
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(outer, &event);
   }
+  void typePicturesPerRow(const char* number) {
+    auto* field = window_.controls().usPicInRow->findChild<QLineEdit*>(QStringLiteral("txtValue"));
+    QTest::keyClick(field, Qt::Key_End);
+    while (!field->text().isEmpty()) QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, QString::fromLatin1(number));
+    QTest::keyClick(field, Qt::Key_Return);
+  }
   // Both bars at their start; arranging leaves them where bringing the last
   // image into view put them, with the canvas at its corner.
   void toTop() {
@@ -175,6 +182,11 @@ int child(const std::string& projectPath, int count, const fs::path& home) {
       kRuns, [](int) {}, [&](int) { QTest::keyClick(s.inner(), Qt::Key_A, Qt::ControlModifier); });
   out["wheel_ms"] = Session::best(
       kRuns, [&](int i) { i % 2 ? void() : s.toTop(); }, [&](int i) { s.wheel(i % 2 ? 1 : -1); });
+  // A number typed into Pictures/row and Enter arrange the whole strip anew;
+  // on a large project the canvas limit raises the number again.
+  out["pictures_per_row_ms"] = Session::best(
+      kRuns, [](int) {}, [&](int i) { s.typePicturesPerRow(i % 2 ? "6" : "7"); });
+  out["pictures_per_row"] = window->state().picInRow;
 
   // A block of images, selected by a click and a Shift+click, dragged two
   // rows down.
@@ -283,6 +295,9 @@ int main(int argc, char** argv) {
   row("  images selected", "shift_click_selected", "%10.0f", "", true);
   row("Ctrl+A (ms)", "ctrl_a_ms", "%10.2f", "<= 50 ms and <= 2x (or 1 ms) at the smallest", quick("ctrl_a_ms", 50));
   row("wheel notch (ms)", "wheel_ms", "%10.2f", "<= 50 ms and <= 2x (or 1 ms) at the smallest", quick("wheel_ms", 50));
+  row("Pictures/row typed, Enter (ms)", "pictures_per_row_ms", "%10.2f", "<= 1 s",
+      at(largest, "pictures_per_row_ms") <= 1000);
+  row("  pictures per row then", "pictures_per_row", "%10.0f", "", true);
   row("drag a selected block (ms)", "drag_ms", "%10.2f", "<= 200 ms", at(largest, "drag_ms") <= 200);
   row("  block size", "drag_block", "%10.0f", "", true);
   row("  block moved", "drag_moved", "%10.0f", "", true);

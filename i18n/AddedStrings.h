@@ -21,11 +21,16 @@ inline constexpr int kProjectFileInEmptiedFolder = 1008;  // %1 project file, %2
 inline constexpr int kDataFolderEmptied = 1009;           // %1 data folder
 inline constexpr int kImageFieldLineBreak = 1010;         // %1 image number, %2 file name, %3 field
 inline constexpr int kReplaceFile = 1011;                 // %1 file
+inline constexpr int kSettingsFolderEmptied = 1012;       // %1 folder of the settings store
 
 // Messages of adding images.
 inline constexpr int kNameNotUtf8 = 1013;       // %1 path
 inline constexpr int kNamesNotUtf8 = 1014;      // %1 number of paths; the paths follow, one a line
 inline constexpr int kMoreNamesNotUtf8 = 1015;  // %1 number of paths not shown
+
+// Messages of a file the gallery build would delete under another name.
+inline constexpr int kFileSameAsDeleted = 1016;         // %1 file, %2 its name in %3, %3 folder
+inline constexpr int kProjectFileSameAsDeleted = 1017;  // %1 project file, %2 its name in %3, %3 folder
 
 // Fields of an image record, as kImageFieldTooLong names them.
 inline constexpr int kFieldSourceFile = 1020;

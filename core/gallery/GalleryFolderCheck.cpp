@@ -1,7 +1,11 @@
 #include "core/gallery/GalleryFolderCheck.h"
 
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #include "core/gallery/GalleryPages.h"
@@ -9,6 +13,7 @@
 #include "core/helpers/Urls.h"
 #include "i18n/AddedStrings.h"
 #include "i18n/StringService.h"
+#include "platform/registry/Store.h"
 
 namespace velvara::core {
 
@@ -76,55 +81,124 @@ bool sameFolder(const fs::path& one, const std::string& other) {
   return fs::equivalent(one, other, code) && !code;
 }
 
-// The file at path and, while the last is a symbolic link, the file it
-// points to, down to the file itself: deleting any of them loses the file or
-// the way to it. A link to nothing ends the chain, as there is nothing behind
-// it to keep; so does a loop of links, after as many links as the system
-// follows.
-std::vector<fs::path> linkChain(const std::string& path) {
+// A file as the system knows it, whatever name it is reached by: a hard link
+// or a bind mount shows one file under several names, and no symbolic link
+// tells so.
+struct FileIdentity {
+  dev_t device;
+  ino_t inode;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+struct FileIdentityHash {
+  std::size_t operator()(const FileIdentity& file) const {
+    return std::hash<std::uint64_t>()(static_cast<std::uint64_t>(file.inode) * 31 + file.device);
+  }
+};
+
+std::optional<FileIdentity> identityOf(const fs::path& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0) return std::nullopt;
+  return FileIdentity{status.st_dev, status.st_ino};
+}
+
+// The entries directly in folder that emptying it deletes: all but folders
+// (a link to a folder stays, a link to a file goes as itself).
+std::vector<fs::path> filesDirectlyIn(const std::string& folder) {
+  std::vector<fs::path> files;
+  std::error_code code;
+  for (fs::directory_iterator it(folder, code); !code && it != fs::directory_iterator(); it.increment(code)) {
+    std::error_code typeCode;
+    if (!it->is_directory(typeCode)) files.push_back(it->path());
+  }
+  return files;
+}
+
+struct DeletedFile {
+  fs::path path;
+  std::string folder;
+};
+
+// What the build deletes, by identity: a few folders' direct entries.
+using DeletedFiles = std::unordered_map<FileIdentity, DeletedFile, FileIdentityHash>;
+
+DeletedFiles filesDeleted(const std::vector<std::string>& emptied) {
+  DeletedFiles deleted;
+  for (const auto& folder : emptied) {
+    for (auto& file : filesDirectlyIn(folder)) {
+      if (auto identity = identityOf(file)) deleted.try_emplace(*identity, DeletedFile{std::move(file), folder});
+    }
+  }
+  return deleted;
+}
+
+// A file the build would delete, met on the way from a path the build knows
+// to the file itself.
+struct DeletedOnTheWay {
+  // How the user knows it: the path as given, or the file of the chain
+  // where it really lies.
+  std::string name;
+  // The emptied folder that name lies in directly, when it does.
+  std::optional<std::string> folderOfName;
+  const DeletedFile* deleted;
+};
+
+// Follows path and, while it is a symbolic link, the file it points to, down
+// to the file itself: deleting any of them loses the file or the way to it.
+// Each is compared by its identity with the files the build deletes. A link
+// to nothing ends the chain, as there is nothing behind it to keep; so does a
+// loop of links, after as many links as the system follows.
+std::optional<DeletedOnTheWay> deletedOnTheWay(const std::string& path, const DeletedFiles& deleted,
+                                               const std::vector<std::string>& emptied) {
   constexpr std::size_t kMostLinks = 40;
   std::error_code code;
-  std::vector<fs::path> chain{fs::absolute(path, code)};
-  if (code) return {};
-  while (chain.size() <= kMostLinks && fs::is_symlink(fs::symlink_status(chain.back(), code))) {
-    const fs::path target = fs::read_symlink(chain.back(), code);
-    if (code) break;
+  fs::path member = fs::absolute(path, code);
+  if (code) return std::nullopt;
+  for (std::size_t i = 0; i <= kMostLinks; ++i) {
+    struct stat status {};
+    if (::lstat(member.c_str(), &status) != 0) return std::nullopt;
+    if (const auto found = deleted.find({status.st_dev, status.st_ino}); found != deleted.end()) {
+      DeletedOnTheWay way{path, std::nullopt, &found->second};
+      if (i > 0) {
+        std::error_code realCode;
+        const fs::path realFolder = fs::canonical(member.parent_path(), realCode);
+        way.name = realCode ? member.string() : (realFolder / member.filename()).string();
+      }
+      for (const auto& folder : emptied) {
+        if (!way.folderOfName && sameFolder(member.parent_path(), folder)) way.folderOfName = folder;
+      }
+      return way;
+    }
+    if (!S_ISLNK(status.st_mode)) return std::nullopt;
+    const fs::path target = fs::read_symlink(member, code);
+    if (code) return std::nullopt;
     // Left as spelt, so the system resolves a ".." in the target from the
     // folder the link really lies in.
-    fs::path next = chain.back().parent_path() / target;
-    if (!fs::exists(fs::symlink_status(next, code))) break;
-    chain.push_back(std::move(next));
-  }
-  return chain;
-}
-
-// The file of the chain that lies directly in folder, if any: the first as
-// the user gave it, a later one by its real folder.
-std::optional<std::string> chainMemberIn(const std::string& path, const std::vector<fs::path>& chain,
-                                         const std::string& folder) {
-  for (std::size_t i = 0; i < chain.size(); ++i) {
-    if (!sameFolder(chain[i].parent_path(), folder)) continue;
-    if (i == 0) return path;
-    std::error_code code;
-    const fs::path realFolder = fs::canonical(chain[i].parent_path(), code);
-    return code ? chain[i].string() : (realFolder / chain[i].filename()).string();
+    member = member.parent_path() / target;
   }
   return std::nullopt;
 }
 
-// The program's own files, which no build may delete: the open project's
-// file, and the data folder with the default settings and the remembered web
-// addresses (and, without a cache folder, the lock over them).
-std::optional<std::string> ownFileProblem(const std::string& projectFile, const std::vector<fs::path>& projectChain,
-                                          const std::string& dataFolder, const std::string& emptied,
-                                          const i18n::StringService& strings) {
-  if (auto file = chainMemberIn(projectFile, projectChain, emptied)) {
-    return strings.fillIn(i18n::added::kProjectFileInEmptiedFolder, {*file, emptied});
-  }
-  if (!dataFolder.empty() && sameFolder(dataFolder, emptied)) {
-    return strings.fillIn(i18n::added::kDataFolderEmptied, {emptied});
-  }
-  return std::nullopt;
+// The message for a file the build needs that it would delete: one that lies
+// in an emptied folder (inFolder: name, folder), or one that is another name
+// of a file there (sameFile: name, the file there, its folder).
+std::optional<std::string> deletedFileProblem(const std::string& path, const DeletedFiles& deleted,
+                                              const std::vector<std::string>& emptied, int inFolder, int sameFile,
+                                              const i18n::StringService& strings) {
+  const auto way = deletedOnTheWay(path, deleted, emptied);
+  if (!way) return std::nullopt;
+  if (way->folderOfName) return strings.fillIn(inFolder, {way->name, *way->folderOfName});
+  return strings.fillIn(sameFile, {way->name, way->deleted->path.string(), way->deleted->folder});
+}
+
+// The program's own files, which no build may delete: those of the data
+// folder (the default settings and the remembered web addresses) and of the
+// folder of the settings store (the language, the recent projects, the
+// window's place).
+std::vector<fs::path> programFiles(const std::string& dataFolder, const std::string& settingsFolder) {
+  std::vector<fs::path> files = dataFolder.empty() ? std::vector<fs::path>{} : filesDirectlyIn(dataFolder);
+  for (auto& file : filesDirectlyIn(settingsFolder)) files.push_back(std::move(file));
+  return files;
 }
 
 }  // namespace
@@ -140,21 +214,33 @@ std::optional<std::string> galleryFolderProblem(const Project& project, const st
       return strings.fillIn(i18n::added::kFolderIsLink, {path});
     }
   }
-  // The files themselves count, not the paths they are reached by: a link
-  // elsewhere may lead into a folder the build empties.
-  const std::vector<fs::path> projectChain =
-      project.projectFile.empty() ? std::vector<fs::path>{} : linkChain(project.projectFile);
-  for (const auto& folder : folders.emptied) {
-    const std::string path = below(destination, folder);
-    if (auto problem = ownFileProblem(project.projectFile, projectChain, dataFolder, path, strings)) return problem;
+  std::vector<std::string> emptied;
+  for (const auto& folder : folders.emptied) emptied.push_back(below(destination, folder));
+  // The files themselves count, not the names they are reached by: a link,
+  // a hard link or a bind mount elsewhere may lead into a folder the build
+  // empties.
+  const DeletedFiles deleted = filesDeleted(emptied);
+  if (!project.projectFile.empty()) {
+    if (auto problem =
+            deletedFileProblem(project.projectFile, deleted, emptied, i18n::added::kProjectFileInEmptiedFolder,
+                               i18n::added::kProjectFileSameAsDeleted, strings)) {
+      return problem;
+    }
   }
-  for (const auto& used : filesUsed(project)) {
-    const std::vector<fs::path> chain = linkChain(used);
-    for (const auto& folder : folders.emptied) {
-      const std::string path = below(destination, folder);
-      if (auto file = chainMemberIn(used, chain, path)) {
-        return strings.fillIn(i18n::added::kFileInEmptiedFolder, {*file, path});
-      }
+  const std::string settingsFolder = registry::Store::defaultFile().parent_path().string();
+  for (const auto& folder : emptied) {
+    if (!dataFolder.empty() && sameFolder(dataFolder, folder)) {
+      return strings.fillIn(i18n::added::kDataFolderEmptied, {folder});
+    }
+    if (sameFolder(settingsFolder, folder)) return strings.fillIn(i18n::added::kSettingsFolderEmptied, {folder});
+  }
+  if (deleted.empty()) return std::nullopt;
+  std::vector<std::string> needed = filesUsed(project);
+  for (const auto& file : programFiles(dataFolder, settingsFolder)) needed.push_back(file.string());
+  for (const auto& file : needed) {
+    if (auto problem = deletedFileProblem(file, deleted, emptied, i18n::added::kFileInEmptiedFolder,
+                                          i18n::added::kFileSameAsDeleted, strings)) {
+      return problem;
     }
   }
   return std::nullopt;

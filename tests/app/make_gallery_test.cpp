@@ -41,37 +41,56 @@ TEST_F(MakeGalleryTest, TheButtonWritesTheGalleryOfTheOpenProjectAndOpensItsFirs
 
 // A file kept in its own gallery folder would be among the files a Yes to
 // the question deletes, also when the window reaches it through a link (the
-// project opened as a link to its file, a photo added as a link to it): the
-// build is refused before it asks, naming the file itself.
+// project opened as a link to its file, a photo added as a link to it) or
+// under another name that shows no link (a photo added as a hard link to it,
+// as a bind mount of the file gives); so would the settings store, with the
+// gallery folder in its place. The build is refused before it asks, naming
+// the file itself.
 TEST_F(MakeGalleryTest, AFileKeptInItsGalleryFolderIsRefusedAndKept) {
-  enum Kept { Project, ProjectOpenedThroughLink, PhotoAddedThroughLink };
+  enum Kept { Project, ProjectOpenedThroughLink, PhotoAddedThroughLink, PhotoAddedAsHardLink, SettingsStore };
   const fs::path gallery = galleryFolder();
-  for (const Kept kept : {Project, ProjectOpenedThroughLink, PhotoAddedThroughLink}) {
+  for (const Kept kept :
+       {Project, ProjectOpenedThroughLink, PhotoAddedThroughLink, PhotoAddedAsHardLink, SettingsStore}) {
     SCOPED_TRACE(kept);
     fs::remove_all(gallery);
     fs::create_directories(gallery);
     fs::remove(dir_.file("alias.vlr"));
-    const std::string project = writeProject(kept == PhotoAddedThroughLink ? "trip.vlr" : "gallery/trip.vlr", 2);
-    // The file the build would delete, and the project file as opened.
+    fs::remove(dir_.file("photo1.jpg"));
+    const bool photo = kept == PhotoAddedThroughLink || kept == PhotoAddedAsHardLink;
+    const std::string project = writeProject(photo || kept == SettingsStore ? "trip.vlr" : "gallery/trip.vlr", 2);
+    // The file the build would delete, the project file as opened, and what
+    // the refusal begins with.
     fs::path file = project;
     std::string opened = project;
+    std::string refusal = "'" + file.string() + "', the file of the open project, lies in '" + gallery.string() + "'";
     if (kept == ProjectOpenedThroughLink) {
       opened = dir_.file("alias.vlr");
       fs::create_symlink(file, opened);
     }
-    if (kept == PhotoAddedThroughLink) {
+    if (photo) {
       file = gallery / "photo1.jpg";
       fs::rename(dir_.file("photo1.jpg"), file);
-      fs::create_symlink(file, dir_.file("photo1.jpg"));
+      if (kept == PhotoAddedThroughLink) {
+        fs::create_symlink(file, dir_.file("photo1.jpg"));
+        refusal = "'" + file.string() + "' lies in '" + gallery.string() + "'";
+      } else {
+        fs::create_hard_link(file, dir_.file("photo1.jpg"));
+        refusal = "'" + dir_.file("photo1.jpg") + "' is the same file as '" + file.string() + "'";
+      }
+    }
+    if (kept == SettingsStore) {
+      // Written when the windows before closed.
+      file = dir_.path() / "config" / "velvara" / "registry";
+      ASSERT_TRUE(fs::is_regular_file(file));
+      fs::remove(gallery);
+      fs::create_directory_symlink(file.parent_path(), gallery);
+      refusal = "'" + gallery.string() + "' is the program's settings folder";
     }
     prompts_.messages.clear();
     Form1& window = start({opened});
     QTest::mouseClick(window.controls().cmdMakeGallery, Qt::LeftButton);
     ASSERT_EQ(prompts_.messages.size(), 1u);
-    const std::string named =
-        kept == PhotoAddedThroughLink ? "' lies in '" : "', the file of the open project, lies in '";
-    EXPECT_EQ(prompts_.messages[0].text.find("'" + file.string() + named + galleryFolder() + "'"), 0u)
-        << prompts_.messages[0].text;
+    EXPECT_EQ(prompts_.messages[0].text.find(refusal), 0u) << prompts_.messages[0].text;
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
     EXPECT_TRUE(opened_.urls.empty());
     EXPECT_TRUE(window.isEnabled());

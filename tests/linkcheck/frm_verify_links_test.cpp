@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -287,10 +286,12 @@ TEST_F(VerifyLinksTest, StopEndsTheTestAtOnceAndTheRunAfterThatRow) {
   touch(temp.file("a.jpg"));
   addImage(temp.file("a.jpg"), server.url("/slow.html").toStdString());
   addImage(temp.file("a.jpg"), server.url("/ok.html").toStdString());
-  open();
   bool stopShown = false;
-  server.onRequest = [this, &stopShown](const QByteArray& path) {
+  // Time passes only while the slow address is tested.
+  StepClock clock;
+  server.onRequest = [this, &stopShown, &clock](const QByteArray& path) {
     if (path != "/slow.html") return;
+    clock.running = true;
     stopShown = child<QPushButton>("cmdStop").isVisible();
     testing::saveScreenshot(*window, "linkcheck_running_en");
     EXPECT_FALSE(child<QPushButton>("cmdVerify").isEnabled());
@@ -298,16 +299,17 @@ TEST_F(VerifyLinksTest, StopEndsTheTestAtOnceAndTheRunAfterThatRow) {
     EXPECT_FALSE(child<QPushButton>("cmdExit").isEnabled());
     QTimer::singleShot(0, [this] { click("cmdStop"); });
   };
-  QElapsedTimer elapsed;
-  elapsed.start();
+  open(server.url("/probe"), &clock);
   verify();
-  EXPECT_LT(elapsed.elapsed(), 2500);
+  // Cut short before the address's three seconds were up.
+  EXPECT_LT(clock.elapsed, std::chrono::seconds(3));
   EXPECT_TRUE(stopShown);
   EXPECT_EQ(statuses(), (std::vector<std::string>{"Validated", "Not verified", "Not verified", "Not verified"}));
   EXPECT_FALSE(child<QPushButton>("cmdStop").isVisible());
   EXPECT_TRUE(child<QPushButton>("cmdVerify").isEnabled());
 
   server.onRequest = {};
+  clock.running = false;
   server.answer("/slow.html", {200});
   verify();
   EXPECT_EQ(statuses(), std::vector<std::string>(4, "Validated"));
@@ -488,7 +490,10 @@ TEST_F(VerifyLinksTest, TheListFollowsTheRunUntilTheUserScrollsAway) {
   EXPECT_FALSE(shown(999));
 }
 
-TEST_F(VerifyLinksTest, ALongRunStaysLiveAndChecksFilesQuickly) {
+// A run lets the event loop turn after every row, so the window stays live
+// however many rows there are. How fast rows are checked is measured by
+// bench_link_check.
+TEST_F(VerifyLinksTest, ALongRunStaysLive) {
   constexpr int kImages = 2000;
 
   std::filesystem::create_directories(temp.path() / "photos");
@@ -497,17 +502,14 @@ TEST_F(VerifyLinksTest, ALongRunStaysLiveAndChecksFilesQuickly) {
   for (int i = 0; i < kImages; ++i) addImage(temp.file("p.jpg"), "photos/%");
   project.settings.baseUrl = temp.path().string();
   open();
-  int ticks = 0;
-  QTimer ticker;
-  QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
-  ticker.start(1);
-  QElapsedTimer elapsed;
-  elapsed.start();
+  int turnsDuringRun = 0;
+  QTimer everyTurn;
+  QObject::connect(&everyTurn, &QTimer::timeout,
+                   [&] { turnsDuringRun += child<QPushButton>("cmdStop").isVisible() ? 1 : 0; });
+  everyTurn.start(0);
   verify();
-  const double msPerHundredRows = elapsed.elapsed() * 100.0 / (2 * kImages);
-  std::cout << "link check: " << msPerHundredRows << " ms per hundred rows\n";
-  EXPECT_LT(msPerHundredRows, 250.0);
-  EXPECT_GT(ticks, 0);
+  // About one turn a row, and never fewer than one every second row.
+  EXPECT_GE(turnsDuringRun, kImages);
   EXPECT_EQ(statuses(), std::vector<std::string>(2 * kImages, "Validated"));
 }
 

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <chrono>
 
 #include "tests/app/EditorFixture.h"
 #include "tests/support/TempDir.h"
@@ -81,17 +80,18 @@ TEST_F(StripTest, RowLengthFollowsTheCanvasLimitAndTheBoxShowsIt) {
   EXPECT_EQ(ui.picInRowBox.value(), 2);
 }
 
-TEST_F(StripTest, AThousandImagesAtFourPerRowBecomeFiveAndArrangeQuickly) {
+// How long arranging takes on large projects is measured by
+// bench_large_project.
+TEST_F(StripTest, AThousandImagesAtFourPerRowBecomeFiveWithWidgetsOnlyInView) {
   addImages(999);
   ui.picInRowBox.setValue(4);
-  auto start = std::chrono::steady_clock::now();
   addImages(1);
-  auto took = std::chrono::steady_clock::now() - start;
   EXPECT_EQ(ui.strip.picInRow(), 5);
   EXPECT_EQ(ui.picInRowBox.value(), 5);
   EXPECT_EQ(ui.controls.pbInner->height(), 200 * 140);
-  EXPECT_LT(std::chrono::duration<double>(took).count(), 1.0);
   EXPECT_EQ(ui.strip.cellLook(999).position, (CellPosition{4 * 140, 199 * 140}));
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_LT(ui.controls.pbInner->findChildren<widgets::usSlide*>().size(), 40);
 }
 
 TEST_F(StripTest, CellsLeftFromALargerProjectStillCountInTheCanvas) {

@@ -130,35 +130,46 @@ TEST_F(GalleryBuildDriver, AnswersTheFolderQuestionAsTold) {
 // The user's own files in a gallery folder are never among the files a Yes
 // deletes, however the build reaches them: the project opened through a link
 // to its file, the user's data folder (the window's, not this run's) with its
-// default settings and remembered addresses, a photo through a link to it.
-// The build stops before it asks.
+// default settings and remembered addresses, the settings store's folder, a
+// photo through a link to it or under another name (a hard link, as a bind
+// mount of the file gives). The build stops before it asks.
 TEST_F(GalleryBuildDriver, KeepsTheUsersFilesInTheGalleryFolder) {
-  enum Kept { ProjectOpenedThroughLink, DataFolder, PhotoThroughLink };
+  enum Kept { ProjectOpenedThroughLink, DataFolder, SettingsFolder, PhotoAsHardLink, PhotoThroughLink };
   const fs::path dataFolder = dir.path() / "home" / "Documents" / "VLR";
+  const fs::path settingsFolder = dir.path() / "home" / ".config" / "velvara";
   const fs::path project = dir.file("gallery project.vlr");
-  for (const Kept kept : {ProjectOpenedThroughLink, DataFolder, PhotoThroughLink}) {
+  for (const Kept kept : {ProjectOpenedThroughLink, DataFolder, SettingsFolder, PhotoAsHardLink, PhotoThroughLink}) {
     SCOPED_TRACE(kept);
     fs::remove_all(dest);
     fs::create_directories(dest);
     fs::remove(project);
-    settings.destFolder = (kept == DataFolder ? dataFolder : dest).string();
+    const bool ownFolder = kept == DataFolder || kept == SettingsFolder;
+    const fs::path folder = kept == DataFolder ? dataFolder : settingsFolder;
+    settings.destFolder = (ownFolder ? folder : dest).string();
     writeProject();
     settings.destFolder = dest.string();
     std::vector<fs::path> files;
     std::string refusal;
-    if (kept == DataFolder) {
-      fs::create_directories(dataFolder);
-      files = {dataFolder / "default.vlm", dataFolder / "urls.txt"};
+    if (ownFolder) {
+      fs::create_directories(folder);
+      files = kept == DataFolder ? std::vector{dataFolder / "default.vlm", dataFolder / "urls.txt"}
+                                 : std::vector{settingsFolder / "registry"};
       for (const auto& file : files) std::ofstream(file) << "mine";
-      refusal = "'" + dataFolder.string() + "' is the program's data folder";
+      refusal = "'" + folder.string() +
+                (kept == DataFolder ? "' is the program's data folder" : "' is the program's settings folder");
     } else {
       // The file moves into the gallery folder; the build knows it by a link.
-      const fs::path link = kept == PhotoThroughLink ? fs::path(images[0].sourcePath) : project;
-      files = {dest / (kept == PhotoThroughLink ? "photo1.jpg" : "trip.vlr")};
+      const fs::path link = kept == ProjectOpenedThroughLink ? project : fs::path(images[0].sourcePath);
+      files = {dest / (kept == ProjectOpenedThroughLink ? "trip.vlr" : "photo1.jpg")};
       fs::rename(link, files[0]);
-      fs::create_symlink(files[0], link);
-      refusal = "'" + files[0].string() + (kept == PhotoThroughLink ? "'" : "', the file of the open project,") +
-                " lies in '" + dest.string() + "'";
+      if (kept == PhotoAsHardLink) {
+        fs::create_hard_link(files[0], link);
+        refusal = "'" + link.string() + "' is the same file as '" + files[0].string() + "'";
+      } else {
+        fs::create_symlink(files[0], link);
+        refusal = "'" + files[0].string() + (kept == PhotoThroughLink ? "'" : "', the file of the open project,") +
+                  " lies in '" + dest.string() + "'";
+      }
     }
     const RunResult result = runDriver("'" + project.string() + "' --answer yes", dir.path() / "err.txt");
     EXPECT_EQ(result.status, 1);

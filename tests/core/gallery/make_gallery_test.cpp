@@ -134,6 +134,8 @@ class MakeGallery : public ::testing::Test {
   MakeGallery() {
     setDefaultSettings(project.settings, "My Gallery", dir.path().string());
     project.settings.destFolder = dest.string();
+    // The settings store's folder is then settingsFolder.
+    setenv("XDG_CONFIG_HOME", (dir.path() / "config").c_str(), 1);
   }
 
   void addImages(int count) {
@@ -180,6 +182,7 @@ class MakeGallery : public ::testing::Test {
   testing::TempDir dir;
   fs::path dest = dir.path() / "web";
   std::string dataFolder = (dir.path() / "data").string();
+  fs::path settingsFolder = dir.path() / "config" / "velvara";
   testing::FakeHost host;
   Project project;
   ImageLibrary library;
@@ -443,16 +446,18 @@ TEST_F(MakeGallery, OutputFilesReplaceLinksInsteadOfWritingThroughThem) {
 }
 
 // A file the build reads or links to, the open project's own file, or the
-// data folder's files (default settings, remembered addresses) lying directly
-// in a folder whose files the build deletes stop the build before anything is
-// asked or deleted; in a subfolder, which stays, they do not. What counts is
-// the file itself, however the build reaches it: through a link to it, a
-// chain of links, a folder that is a link, or a destination that is a link;
+// program's own files (the data folder's default settings and remembered
+// addresses, the settings store) lying directly in a folder whose files the
+// build deletes stop the build before anything is asked or deleted; in a
+// subfolder, which stays, they do not. What counts is the file itself,
+// however the build reaches it: through a link to it, a chain of links, a
+// folder that is a link, a destination that is a link, or under another name
+// that shows no link (a hard link here, as a bind mount of the file gives);
 // a link lying in such a folder is deleted too, wherever it points. A link to
 // nothing, or a loop of links, keeps nothing there.
 TEST_F(MakeGallery, AFileTheBuildNeedsInAFolderItEmptiesStopsTheBuild) {
-  enum Kind { Source, PageBack, CellBack, LinkedFile, ProjectFile, DataFolderFile };
-  enum Via { Direct, Link, Chain, LinkedFolder, LinkInFolder, LinkedDestination, Dangling, Loop };
+  enum Kind { Source, PageBack, CellBack, LinkedFile, ProjectFile, DataFolderFile, SettingsFile };
+  enum Via { Direct, Link, Chain, LinkedFolder, LinkInFolder, LinkedDestination, Dangling, Loop, HardLink };
   const struct {
     std::int16_t style;
     bool htmlOnly;
@@ -497,6 +502,19 @@ TEST_F(MakeGallery, AFileTheBuildNeedsInAFolderItEmptiesStopsTheBuild) {
       {0, false, "photos", Source, Dangling, false},
       {0, false, "", ProjectFile, Dangling, false},
       {0, false, "photos", Source, Loop, false},
+      {0, false, "photos", Source, HardLink, true},
+      {0, false, "", PageBack, HardLink, true},
+      {0, false, "images", CellBack, HardLink, true},
+      {1, false, "gallery", LinkedFile, HardLink, true},
+      {0, false, "", ProjectFile, HardLink, true},
+      {1, true, "", ProjectFile, HardLink, true},
+      {0, false, "thumbs", DataFolderFile, HardLink, true},
+      {0, false, "", SettingsFile, Direct, true},
+      {1, false, "gallery", SettingsFile, Direct, true},
+      {0, false, "photos", SettingsFile, HardLink, true},
+      {0, false, "photos/kept", Source, HardLink, false},
+      {0, true, "photos", ProjectFile, HardLink, false},
+      {0, true, "", SettingsFile, Direct, false},
   };
   const fs::path links = dir.path() / "links";
   const fs::path linkedDest = dir.path() / "web link";
@@ -506,6 +524,7 @@ TEST_F(MakeGallery, AFileTheBuildNeedsInAFolderItEmptiesStopsTheBuild) {
     fs::remove_all(dest);
     fs::remove_all(links);
     fs::remove(linkedDest);
+    fs::remove_all(settingsFolder.parent_path());
     items.clear();
     addImages(1);
     project.settings.galleryStyle = c.style;
@@ -518,7 +537,10 @@ TEST_F(MakeGallery, AFileTheBuildNeedsInAFolderItEmptiesStopsTheBuild) {
     const fs::path folder = *c.folder ? dest / c.folder : dest;
     fs::create_directories(folder);
     fs::create_directories(links / "deep" / "er");
-    const std::string name = c.kind == ProjectFile ? "trip.vlr" : c.kind == DataFolderFile ? "default.vlm" : "mine.jpg";
+    const std::string name = c.kind == ProjectFile      ? "trip.vlr"
+                             : c.kind == DataFolderFile ? "default.vlm"
+                             : c.kind == SettingsFile   ? "registry"
+                                                        : "mine.jpg";
     // The file the user would lose, and the path the build knows it by.
     const std::string file = (c.via == LinkInFolder ? links / name : folder / name).string();
     std::string known = file;
@@ -559,6 +581,15 @@ TEST_F(MakeGallery, AFileTheBuildNeedsInAFolderItEmptiesStopsTheBuild) {
         fs::create_symlink(links / "loop", known);
         fs::create_symlink(known, links / "loop");
         break;
+      case HardLink:
+        known = ((c.kind == DataFolderFile ? links / "data"
+                  : c.kind == SettingsFile ? settingsFolder
+                                           : links) /
+                 name)
+                    .string();
+        fs::create_directories(fs::path(known).parent_path());
+        fs::create_hard_link(file, known);
+        break;
     }
     // The folder as the build names it, and the file it names in it.
     const std::string shownFolder =
@@ -582,7 +613,13 @@ TEST_F(MakeGallery, AFileTheBuildNeedsInAFolderItEmptiesStopsTheBuild) {
         break;
       case DataFolderFile:
         dataFolder = c.via == Direct ? folder.string() : (links / "data").string();
-        if (c.via != Direct) fs::create_directory_symlink(folder, dataFolder);
+        if (c.via == Link) fs::create_directory_symlink(folder, dataFolder);
+        break;
+      case SettingsFile:
+        if (c.via == Direct) {
+          fs::create_directories(settingsFolder.parent_path());
+          fs::create_directory_symlink(folder, settingsFolder);
+        }
         break;
     }
     project.images.replaceAfterLoad(items);
@@ -597,6 +634,18 @@ TEST_F(MakeGallery, AFileTheBuildNeedsInAFolderItEmptiesStopsTheBuild) {
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].icon, MessageIcon::Exclamation);
     const std::string& text = host.messages[0].text;
+    const std::string sameFile = "'" + known + "' is the same file as '" + file +
+                                 "' (one file under two names, by a hard link or a bind mount), which lies in '" +
+                                 shownFolder + "', whose files the gallery build deletes before it writes its own. " +
+                                 "Move the file out of '" + shownFolder + "' or choose another destination folder.";
+    if (c.via == HardLink && c.kind == ProjectFile) {
+      EXPECT_EQ(text, "'" + known + "', the file of the open project, " + sameFile.substr(known.size() + 3));
+      continue;
+    }
+    if (c.via == HardLink) {
+      EXPECT_EQ(text, sameFile);
+      continue;
+    }
     switch (c.kind) {
       case ProjectFile:
         EXPECT_EQ(text, "'" + shownFile + "', the file of the open project, lies in '" + shownFolder +
@@ -607,6 +656,12 @@ TEST_F(MakeGallery, AFileTheBuildNeedsInAFolderItEmptiesStopsTheBuild) {
         EXPECT_EQ(text, "'" + shownFolder +
                             "' is the program's data folder, which holds its default settings (default.vlm) and the "
                             "remembered web addresses (urls.txt). The gallery build deletes the files in it before it "
+                            "writes its own: choose another destination folder.");
+        break;
+      case SettingsFile:
+        EXPECT_EQ(text, "'" + shownFolder +
+                            "' is the program's settings folder, which holds its stored settings (registry), such as "
+                            "the language and the recent projects. The gallery build deletes the files in it before it "
                             "writes its own: choose another destination folder.");
         break;
       default:
