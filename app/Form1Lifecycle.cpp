@@ -74,6 +74,7 @@ void Form1::formLoad(const std::vector<std::string>& arguments) {
   state_.stripCellHeight = 140;
   state_.previewBoxWidth = 120;
   state_.previewBoxHeight = state_.stripCellHeight - 20;
+  strip_->setPreviewBox(state_.previewBoxWidth, state_.previewBoxHeight);
 
   restorePlacement();
   restorePicturesPerRow();

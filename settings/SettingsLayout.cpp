@@ -22,6 +22,7 @@
 #include "settings/quickhelp/QuickHelpPage.h"
 #include "widgets/input/AnyLength.h"
 #include "widgets/numericbox/usNumericBox.h"
+#include "widgets/screen/PixelRatioWatch.h"
 
 namespace velvara::settings {
 namespace {
@@ -336,7 +337,10 @@ QWidget* frmSettings::buildLightboxTab() {
   look->addWidget(lblImageContainerSample, 1);
 
   imgLigthboxSettings = label("imgLigthboxSettings");
-  imgLigthboxSettings->setPixmap(drawLightboxPicture());
+  imgLigthboxSettings->setPixmap(drawLightboxPicture(imgLigthboxSettings->devicePixelRatioF()));
+  new widgets::PixelRatioWatch(*imgLigthboxSettings, [picture = imgLigthboxSettings](double ratio) {
+    picture->setPixmap(drawLightboxPicture(ratio));
+  });
   imgLigthboxSettings->setAlignment(Qt::AlignCenter);
 
   auto* layout = new QVBoxLayout(page);

@@ -35,14 +35,13 @@ ImageAdder::ImageAdder(core::Host& host, core::Project& project, core::ImageLibr
   connect(&strip_, &ThumbnailStrip::filesDropped, this, &ImageAdder::addDroppedFiles);
 }
 
-void ImageAdder::setPreviewBox(std::int32_t width, std::int32_t height) {
-  boxWidth_ = width;
-  boxHeight_ = height;
-}
-
 bool ImageAdder::addOne(const std::string& path, core::NonUtf8Names& refused) {
   if (core::isSupportedImageExt(library_, core::getFileExtension(path)) && refused.refuse(path)) return false;
-  if (!core::addImage(host_, project_, library_, path, boxWidth_, boxHeight_, true)) return false;
+  // The strip's box, with as many pixels as its screen shows there.
+  const PreviewBox& box = strip_.previewBox();
+  const double ratio = strip_.previewPixelRatio();
+  if (!core::addImage(host_, project_, library_, path, box.pixelWidth(ratio), box.pixelHeight(ratio), true))
+    return false;
   strip_.showNewSlide(project_.images.count() - 1);
   return true;
 }
@@ -51,13 +50,16 @@ void ImageAdder::addMany(const std::vector<std::string>& paths, core::NonUtf8Nam
                          const std::function<bool(std::size_t, const core::LoadedPreview&)>& before,
                          const std::function<void(bool)>& after) {
   // Decoded on every core ahead of their turn, added here in their order.
-  core::loadPreviews(library_, paths, boxWidth_, boxHeight_, true, [&](std::size_t i, core::LoadedPreview& preview) {
-    if (!before(i, preview)) return;
-    bool added = !(preview.readable && refused.refuse(paths[i])) &&
-                 core::addLoadedImage(host_, project_, paths[i], std::move(preview));
-    if (added) strip_.showNewSlide(project_.images.count() - 1);
-    after(added);
-  });
+  const PreviewBox& box = strip_.previewBox();
+  const double ratio = strip_.previewPixelRatio();
+  core::loadPreviews(library_, paths, box.pixelWidth(ratio), box.pixelHeight(ratio), true,
+                     [&](std::size_t i, core::LoadedPreview& preview) {
+                       if (!before(i, preview)) return;
+                       bool added = !(preview.readable && refused.refuse(paths[i])) &&
+                                    core::addLoadedImage(host_, project_, paths[i], std::move(preview));
+                       if (added) strip_.showNewSlide(project_.images.count() - 1);
+                       after(added);
+                     });
 }
 
 void ImageAdder::refreshAfterAdding() {

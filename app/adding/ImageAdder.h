@@ -32,8 +32,6 @@ class ImageAdder : public QObject {
   // Project As..." among them: whichever way images came, the user can save
   // them.
   void setImageCommandsRule(std::function<void()> rule) { imageCommandsRule_ = std::move(rule); }
-  // The box previews are fitted into.
-  void setPreviewBox(std::int32_t width, std::int32_t height);
 
   // "Add image...": buttonCaption is the busy panel's text.
   void addImagesFromDialog(const std::string& buttonCaption);
@@ -62,8 +60,6 @@ class ImageAdder : public QObject {
   ImageDetails& details_;
   std::string& sourceFolder_;
   std::function<void()> imageCommandsRule_;
-  std::int32_t boxWidth_ = 120;
-  std::int32_t boxHeight_ = 120;
 };
 
 }  // namespace velvara::app

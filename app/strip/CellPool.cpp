@@ -19,13 +19,14 @@ constexpr std::uint32_t kNewPictureBoxColor = 0xFFFFFF;
 }  // namespace
 
 CellPool::CellPool(QWidget& canvas, i18n::StringService& strings, const StripGrid& grid, const StripCells& cells,
-                   const core::ImageList& images, const StripSelection& selection, StripFocus& focus,
-                   std::function<void(widgets::usSlide&)> setUp)
+                   const core::ImageList& images, const PreviewBox& previewBox, const StripSelection& selection,
+                   StripFocus& focus, std::function<void(widgets::usSlide&)> setUp)
     : canvas_(canvas),
       strings_(strings),
       grid_(grid),
       cells_(cells),
       images_(images),
+      previewBox_(previewBox),
       selection_(selection),
       focus_(focus),
       setUp_(std::move(setUp)) {}
@@ -123,8 +124,10 @@ void CellPool::show(widgets::usSlide& widget, std::int32_t index) {
   if (look.showsPreview) {
     widget.setPicHeightPercentOfWidth(look.picHeightPercentOfWidth);
     widget.pictureBox().setFillColor(widgets::kPlaceholderColor);
-    if (index < images_.count() && images_.item(index).thumbnailCached)
-      widget.pictureBox().paintBitmap(images_.bitmap(index));
+    if (index < images_.count() && images_.item(index).thumbnailCached) {
+      const imagelib::Bitmap& preview = images_.bitmap(index);
+      widget.pictureBox().paintBitmap(preview, previewBox_.pixelRatioOf(preview));
+    }
   }
   widget.setTooltip(look.tooltip);
   widget.setCellName(cellName(index));

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/strip/PreviewBox.h"
 #include "app/strip/StripCells.h"
 #include "core/model/ImageList.h"
 #include "i18n/StringService.h"
@@ -28,8 +29,8 @@ class CellPool {
  public:
   // setUp runs once for every widget made, before it is first shown.
   CellPool(QWidget& canvas, i18n::StringService& strings, const StripGrid& grid, const StripCells& cells,
-           const core::ImageList& images, const StripSelection& selection, StripFocus& focus,
-           std::function<void(widgets::usSlide&)> setUp);
+           const core::ImageList& images, const PreviewBox& previewBox, const StripSelection& selection,
+           StripFocus& focus, std::function<void(widgets::usSlide&)> setUp);
   ~CellPool();
   CellPool(const CellPool&) = delete;
   CellPool& operator=(const CellPool&) = delete;
@@ -73,6 +74,7 @@ class CellPool {
   StripGrid grid_;
   const StripCells& cells_;
   const core::ImageList& images_;
+  const PreviewBox& previewBox_;
   const StripSelection& selection_;
   StripFocus& focus_;
   std::function<void(widgets::usSlide&)> setUp_;

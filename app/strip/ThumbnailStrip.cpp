@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -15,12 +16,17 @@
 #include "platform/imagelib/Library.h"
 #include "widgets/input/HoverFocus.h"
 #include "widgets/input/KeyCodes.h"
+#include "widgets/screen/PixelRatioWatch.h"
 #include "widgets/slide/usSlide.h"
 
 namespace velvara::app {
 namespace {
 
 std::int32_t roundHalfEven(double value) { return static_cast<std::int32_t>(std::nearbyint(value)); }
+
+// How often a pending change of pixel ratio looks again whether the command
+// that holds the list has ended.
+constexpr int kRatioRetryMs = 250;
 
 }  // namespace
 
@@ -35,7 +41,7 @@ ThumbnailStrip::ThumbnailStrip(const StripControls& controls, core::Project& pro
       strings_(strings),
       commands_(commands),
       focus_(*controls.pbOuter, *controls.pbInner),
-      pool_(*controls.pbInner, strings, grid_, cells_, project.images, selection_, focus_,
+      pool_(*controls.pbInner, strings, grid_, cells_, project.images, previewBox_, selection_, focus_,
             [this](widgets::usSlide& cell) { setUpCellWidget(cell); }) {
   setPicInRowValue_ = [this](std::int32_t n) { picInRowChanged(n); };
   for (QWidget* window : {controls_.pbOuter, controls_.pbInner}) {
@@ -51,9 +57,14 @@ ThumbnailStrip::ThumbnailStrip(const StripControls& controls, core::Project& pro
   connect(controls_.HScroll1, &QScrollBar::valueChanged, this,
           [this](int value) { controls_.pbInner->move(-value, controls_.pbInner->y()); });
   ensureCell(0);
+  // Out of the window system's handling of the move, into the event loop.
+  new widgets::PixelRatioWatch(*controls_.pbOuter,
+                               [this](double) { QTimer::singleShot(0, this, &ThumbnailStrip::followPixelRatio); });
 }
 
 ThumbnailStrip::~ThumbnailStrip() = default;
+
+double ThumbnailStrip::previewPixelRatio() const { return controls_.pbOuter->devicePixelRatioF(); }
 
 bool ThumbnailStrip::ensureCell(std::int32_t index) {
   const bool made = cells_.ensure(index);
@@ -107,7 +118,9 @@ void ThumbnailStrip::showDetails(std::int32_t index) {
 
 bool ThumbnailStrip::loadSlide(const std::string& path, std::int32_t index, float boxWidth, float boxHeight) {
   imagelib::Bitmap bmp;
-  bool loaded = core::loadFitted(library_, path, boxWidth, boxHeight, bmp);
+  const double ratio = previewPixelRatio();
+  bool loaded = core::loadFitted(library_, path, static_cast<float>(boxWidth * ratio),
+                                 static_cast<float>(boxHeight * ratio), bmp);
   placeSlide(index, loaded ? &bmp : nullptr);
   updateCell(index);
   return loaded;
@@ -131,6 +144,8 @@ void ThumbnailStrip::paintCell(std::int32_t index) {
 }
 
 void ThumbnailStrip::reloadAllSlides(float boxWidth, float boxHeight) {
+  setPreviewBox(boxWidth, boxHeight);
+  const double ratio = previewPixelRatio();
   core::ImageList& images = project_.images;
   const std::int32_t count = images.count();
   for (std::int32_t i = count - 1; i >= 0; --i)
@@ -144,20 +159,67 @@ void ThumbnailStrip::reloadAllSlides(float boxWidth, float boxHeight) {
   // The files are decoded on every core, ahead of their turn; each preview
   // is placed here in list order, exactly as loading them one by one would.
   cells_.startPlacing(picInRow_);
-  core::loadPreviews(library_, paths, boxWidth, boxHeight, true, [&](std::size_t i, core::LoadedPreview& preview) {
-    const auto j = static_cast<std::int32_t>(i);
-    host_.setProgress(j + 1);
-    placeSlide(j, preview.loaded() ? &preview.bitmap : nullptr);
-    cells_.place(j, cellPosition(grid_, j, picInRow_));
-    updateCell(j);
-    host_.processEvents();
-  });
+  core::loadPreviews(library_, paths, previewBox_.pixelWidth(ratio), previewBox_.pixelHeight(ratio), true,
+                     [&](std::size_t i, core::LoadedPreview& preview) {
+                       const auto j = static_cast<std::int32_t>(i);
+                       host_.setProgress(j + 1);
+                       placeSlide(j, preview.loaded() ? &preview.bitmap : nullptr);
+                       cells_.place(j, cellPosition(grid_, j, picInRow_));
+                       updateCell(j);
+                       host_.processEvents();
+                     });
   if (count > 0) host_.hideProgress();
   host_.setMainWindowEnabled(true);
   CanvasSize canvas = canvasSize(grid_, count, count, picInRow_);
   controls_.pbInner->resize(canvas.width, canvas.height);
   unselectAllSlides();
   syncView();
+}
+
+void ThumbnailStrip::followPixelRatio() {
+  const double ratio = previewPixelRatio();
+  std::vector<std::int32_t> indexes = previewsOfOtherRatio(ratio);
+  if (indexes.empty()) return;
+  // A command that works on the list (adding, opening, reloading) ends
+  // first; the previews it makes meanwhile are among those made again.
+  if (commands_.running()) {
+    QTimer::singleShot(kRatioRetryMs, this, &ThumbnailStrip::followPixelRatio);
+    return;
+  }
+  commands_.run([&] { remakePreviews(indexes, ratio); });
+}
+
+std::vector<std::int32_t> ThumbnailStrip::previewsOfOtherRatio(double pixelRatio) const {
+  std::vector<std::int32_t> indexes;
+  const core::ImageList& images = project_.images;
+  for (std::int32_t i = 0; i < images.count(); ++i) {
+    if (images.item(i).thumbnailCached && std::abs(previewBox_.pixelRatioOf(images.bitmap(i)) - pixelRatio) > 0.01)
+      indexes.push_back(i);
+  }
+  return indexes;
+}
+
+void ThumbnailStrip::remakePreviews(const std::vector<std::int32_t>& indexes, double pixelRatio) {
+  core::ImageList& images = project_.images;
+  std::vector<std::string> paths;
+  paths.reserve(indexes.size());
+  for (std::int32_t i : indexes) paths.push_back(images.item(i).sourcePath);
+  const auto count = static_cast<std::int32_t>(indexes.size());
+  host_.showProgress(0, count);
+  // Only the pictures change: the cells, the selection and the panel stay.
+  // A file that cannot be read any more keeps the preview it had, shown at
+  // its own ratio, so the gallery still makes its pictures as before.
+  core::loadPreviews(library_, paths, previewBox_.pixelWidth(pixelRatio), previewBox_.pixelHeight(pixelRatio), true,
+                     [&](std::size_t i, core::LoadedPreview& preview) {
+                       const std::int32_t index = indexes[i];
+                       host_.setProgress(static_cast<std::int32_t>(i) + 1);
+                       if (preview.loaded()) {
+                         images.setPreview(index, std::move(preview.bitmap));
+                         pool_.refresh(index);
+                       }
+                       host_.processEvents();
+                     });
+  host_.hideProgress();
 }
 
 void ThumbnailStrip::setPicInRowBox(std::int32_t n) {

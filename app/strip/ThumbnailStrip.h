@@ -20,6 +20,7 @@
 
 #include "app/strip/CellPool.h"
 #include "app/strip/ImageDetails.h"
+#include "app/strip/PreviewBox.h"
 #include "app/strip/SelectionSource.h"
 #include "app/strip/StripCells.h"
 #include "app/strip/StripFocus.h"
@@ -84,10 +85,19 @@ class ThumbnailStrip : public QObject, public SelectionSource {
   // The start-up value, before anything is arranged.
   void setPicInRow(std::int32_t picInRow) { picInRow_ = picInRow; }
 
+  // The box previews are fitted into, in points; at start-up.
+  void setPreviewBox(double width, double height) { previewBox_ = {width, height}; }
+  const PreviewBox& previewBox() const { return previewBox_; }
+  // The pixels to a point that new previews are made with: the ratio of
+  // the screen the strip is shown on. When the window moves to a screen of
+  // another ratio, the strip makes its previews again for it.
+  double previewPixelRatio() const;
+
   // Prepares cell index and loads the preview of path into image index's
   // slot; true when it was loaded. The list must hold image index.
   bool loadSlide(const std::string& path, std::int32_t index, float boxWidth, float boxHeight);
-  // Frees every preview and loads each again from its file, placing the cells.
+  // Frees every preview and loads each again from its file, placing the
+  // cells; the box is the one previews are fitted into from now on.
   void reloadAllSlides(float boxWidth, float boxHeight);
   // Keeps the canvas within the platform's limit through the pictures per
   // row, places every cell, sizes the canvas, clears the selection.
@@ -149,6 +159,11 @@ class ThumbnailStrip : public QObject, public SelectionSource {
   // image's slot) or the placeholder when there is none.
   void placeSlide(std::int32_t index, imagelib::Bitmap* preview);
   void paintCell(std::int32_t index);
+  // The previews made for another pixel ratio than the screen's are made
+  // again, once no command works on the list.
+  void followPixelRatio();
+  std::vector<std::int32_t> previewsOfOtherRatio(double pixelRatio) const;
+  void remakePreviews(const std::vector<std::int32_t>& indexes, double pixelRatio);
   void syncFrames();
   void setPicInRowBox(std::int32_t n);
   void onMouseWheel(float rotation);
@@ -173,6 +188,7 @@ class ThumbnailStrip : public QObject, public SelectionSource {
   std::function<void()> removeSelected_;
   QMenu* imagesMenu_ = nullptr;
 
+  PreviewBox previewBox_;
   StripCells cells_{grid_};
   StripSelection selection_;
   StripFocus focus_;

@@ -22,19 +22,22 @@ void drawPointer(QPainter& painter, int number, QPoint badge, QPoint target) {
 
 }  // namespace
 
-QPixmap drawLightboxPicture() {
-  QPixmap picture(560, 340);
+QPixmap drawLightboxPicture(double pixelRatio) {
+  const QRect whole(0, 0, 560, 340);
+  QPixmap picture(whole.size() * pixelRatio);
+  picture.setDevicePixelRatio(pixelRatio);
+  // The painter draws in points.
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
 
   // The gallery page behind the overlay, darkened by it.
-  painter.fillRect(picture.rect(), QColor("#7f7f7f"));
+  painter.fillRect(whole, QColor("#7f7f7f"));
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 5; ++column) {
       painter.fillRect(QRect(30 + column * 105, 30 + row * 100, 85, 75), QColor("#aaaaaa"));
     }
   }
-  painter.fillRect(picture.rect(), QColor(0, 0, 0, 200));
+  painter.fillRect(whole, QColor(0, 0, 0, 200));
 
   // The image box with its picture.
   const QRect box(150, 40, 260, 190);

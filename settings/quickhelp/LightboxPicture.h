@@ -6,6 +6,8 @@
 
 namespace velvara::settings {
 
-QPixmap drawLightboxPicture();
+// 560 by 340 points, drawn with pixelRatio pixels to a point (the ratio of
+// the screen it is shown on, so that it is sharp there).
+QPixmap drawLightboxPicture(double pixelRatio);
 
 }  // namespace velvara::settings

@@ -21,7 +21,7 @@ void SlidePicture::setPicture(const QImage& picture) {
   update();
 }
 
-void SlidePicture::paintBitmap(const imagelib::Bitmap& bmp) {
+void SlidePicture::paintBitmap(const imagelib::Bitmap& bmp, double pixelRatio) {
   const core::BitmapRows rows = core::rowsOf(bmp);
   if (!rows.pixels || rows.width <= 0 || rows.height <= 0) return;
   // The image reads the bitmap's own memory, bottom row first.
@@ -39,18 +39,24 @@ void SlidePicture::paintBitmap(const imagelib::Bitmap& bmp) {
   } else {
     return;
   }
+  stored.setDevicePixelRatio(pixelRatio);
+  // What was painted at another ratio cannot be kept under the new one.
+  if (painted_.devicePixelRatio() != pixelRatio) painted_ = QImage();
   const QSize needed(std::max(painted_.width(), rows.width), std::max(painted_.height(), rows.height));
   if (painted_.size() != needed) {
     QImage grown(needed, QImage::Format_ARGB32_Premultiplied);
+    grown.setDevicePixelRatio(pixelRatio);
     grown.fill(Qt::transparent);
     QPainter(&grown).drawImage(0, 0, painted_);
     painted_ = std::move(grown);
   }
+  // The painter works in points: the bitmap's rows land on the surface's
+  // pixels one to one.
   QPainter painter(&painted_);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.translate(0, rows.height);
+  painter.translate(0, rows.height / pixelRatio);
   painter.scale(1, -1);
-  painter.drawImage(0, 0, stored);
+  painter.drawImage(QPointF(0, 0), stored);
   update();
 }
 

@@ -25,13 +25,16 @@ class SlidePicture : public QWidget {
   // Shows picture in place of the earlier picture and of anything painted.
   void setPicture(const QImage& picture);
 
-  // Paints the bitmap 1:1 at the box's top-left corner, as a window paints
-  // into its device context: the bitmap's rows are read where they lie
-  // (bottom-up blue-green-red or 8-bit with a colour map, no conversion
-  // first), drawn once into the box's own drawing surface, and shown from
-  // there on every repaint, so the bitmap may be released afterwards. A
-  // bitmap without pixels, or of another depth, paints nothing.
-  void paintBitmap(const imagelib::Bitmap& bmp);
+  // Paints the bitmap at the box's top-left corner, pixelRatio of its
+  // pixels to a point (1: one to one, as a window paints into its device
+  // context; 2: a preview made for a HiDPI screen, shown pixel for pixel
+  // there at the size in points that a one-to-one preview has elsewhere):
+  // the bitmap's rows are read where they lie (bottom-up blue-green-red or
+  // 8-bit with a colour map, no conversion first), drawn once into the box's
+  // own drawing surface, and shown from there on every repaint, so the
+  // bitmap may be released afterwards. A bitmap without pixels, or of
+  // another depth, paints nothing.
+  void paintBitmap(const imagelib::Bitmap& bmp, double pixelRatio = 1.0);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
