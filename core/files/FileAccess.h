@@ -18,7 +18,8 @@ std::vector<std::uint8_t> readWholeFile(const std::string& path, std::error_code
 // What replacing a file does when path is a symbolic link.
 enum class LinkAtPath {
   // The file the link points to is replaced and the link stays: a project
-  // or settings file the user keeps behind a link.
+  // or settings file the user keeps behind a link. A link that cannot be
+  // followed is refused with the system's reason.
   ReplaceTarget,
   // The link itself is replaced by the new file and what it points to stays
   // untouched: the files a gallery build writes, which must never reach out
