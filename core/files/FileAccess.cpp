@@ -47,7 +47,10 @@ std::string resolveTarget(const std::string& path, std::error_code& error) {
 }
 
 // Makes a new file beside path, lets write fill it, and renames it over the
-// file (or the link) at path.
+// file (or the link) at path. A file of the user's (ReplaceTarget) first
+// loses what earlier writes that were cut off left beside it: a large
+// project's leftovers could otherwise fill the disk the write needs. The
+// gallery's folders are emptied by the build itself.
 std::error_code replaceFile(const std::string& path, LinkAtPath link,
                             const std::function<std::error_code(int fd)>& write) {
   std::string target = path;
@@ -55,6 +58,7 @@ std::error_code replaceFile(const std::string& path, LinkAtPath link,
     std::error_code error;
     target = resolveTarget(path, error);
     if (error) return error;
+    files::removeAbandonedTemporaries(target);
   }
   struct stat existing {};
   const bool exists = ::lstat(target.c_str(), &existing) == 0;

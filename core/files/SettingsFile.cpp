@@ -16,11 +16,14 @@ namespace {
 constexpr int kInvalidFile = 232;
 
 // The record of the file at path; nothing when the file cannot be read (error
-// then says why) or holds no settings record.
+// then says why) or holds no settings record. A settings file that was read
+// loses the leftovers of earlier writes of it that were cut off.
 std::optional<GallerySettings> readSettingsRecord(const std::string& path, std::error_code& error) {
   auto bytes = readWholeFile(path, error);
   if (error) return std::nullopt;
-  return parseSettingsFile(bytes);
+  auto record = parseSettingsFile(bytes);
+  if (record) removeLeftoversOfReplacing(path);
+  return record;
 }
 
 bool adopt(Host& host, GallerySettings& settings, std::optional<GallerySettings> loaded) {

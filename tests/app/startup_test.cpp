@@ -160,6 +160,10 @@ TEST_F(StartupTest, ClosingWritesSettingsFileUrlsRegistryAndRecentListInThatOrde
   // Opening the project wrote the remembered addresses already.
   fs::remove(dataFolder() + "/urls.txt");
   std::ofstream(dataFolder() + "/urls.txt.lock");  // as earlier versions left it
+  // What writes that were cut off (the program killed) left goes with the
+  // next write of the same file.
+  for (const char* left : {"default.vlm.tmp-a1B2c3", "urls.txt.tmp-Z9y8X7"})
+    std::ofstream(dataFolder() + "/" + left) << "left by a write that was cut off";
   window_->close();
   const fs::path settingsFile = dataFolder() + "/default.vlm";
   const fs::path urls = dataFolder() + "/urls.txt";
