@@ -196,5 +196,18 @@ TEST_F(StartupTest, ClosingWritesSettingsFileUrlsRegistryAndRecentListInThatOrde
   EXPECT_GT(fs::last_write_time(settingsFile), firstWrite);
 }
 
+// The lock over urls.txt only keeps two running copies from saving at once;
+// one that cannot be made (a file where its folder belongs in the cache)
+// never stops the save.
+TEST_F(StartupTest, ALockThatCannotBeMadeNeverStopsSavingTheAddresses) {
+  fs::create_directories(dir_.path() / "cache" / "velvara");
+  std::ofstream(dir_.file("cache/velvara/locks")) << "not a folder";
+  start({writeProject("trip.vlr", 2, true)});
+  fs::remove(dataFolder() + "/urls.txt");
+  window_->close();
+  EXPECT_TRUE(prompts_.messages.empty()) << prompts_.messages.at(0).text;
+  EXPECT_EQ(fileText(dataFolder() + "/urls.txt"), "http://127.0.0.1/1\r\nhttp://127.0.0.1/2\r\n");
+}
+
 }  // namespace
 }  // namespace velvara::app::testing
