@@ -209,5 +209,34 @@ TEST_F(StartupTest, ALockThatCannotBeMadeNeverStopsSavingTheAddresses) {
   EXPECT_EQ(fileText(dataFolder() + "/urls.txt"), "http://127.0.0.1/1\r\nhttp://127.0.0.1/2\r\n");
 }
 
+// The store tells no one that it cannot write its file: the close tells once
+// what it could not keep, and why, in the user's language.
+TEST_F(StartupTest, AStoreThatCannotBeWrittenIsReportedOnceAtTheClose) {
+  const std::string file = registry::Store::defaultFile().string();
+  const std::string reason = std::make_error_code(std::errc::is_a_directory).message();
+  const std::pair<int, std::string> languages[] = {
+      {i18n::kEnglishUk,
+       "The settings of the main window (its place and size, Pictures/row, the last image folder) "
+       "and the recent projects could not be saved in '" +
+           file + "': " + reason},
+      {i18n::kGermanDe,
+       "Die Einstellungen des Hauptfensters (Lage und Größe, Bilder/Reihe, der letzte "
+       "Bilderordner) und die zuletzt verwendeten Projekte konnten nicht in '" +
+           file + "' gespeichert werden: " + reason}};
+  for (const auto& [language, text] : languages) {
+    strings_.setCurrentLanguage(language);
+    start({writeProject("trip.vlr", 1)});
+    fs::remove(file);
+    fs::create_directories(file);  // where the store's file belongs
+    window_->close();
+    ASSERT_EQ(prompts_.messages.size(), 1u);
+    EXPECT_EQ(prompts_.messages[0].title, file);
+    EXPECT_EQ(prompts_.messages[0].text, text);
+    EXPECT_EQ(prompts_.messages[0].icon, core::MessageIcon::Critical);
+    prompts_.messages.clear();
+    fs::remove(file);
+  }
+}
+
 }  // namespace
 }  // namespace velvara::app::testing
