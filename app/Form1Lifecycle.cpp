@@ -161,6 +161,7 @@ void Form1::closeEvent(QCloseEvent* event) {
     return;
   }
   if (!unloaded_) {
+    host_->showEachMessageOnce();
     formQueryUnload();
     formUnload();
     unloaded_ = true;

@@ -172,7 +172,9 @@ TEST_F(MenusTest, NewKeepsTheSettingsWithoutADefaultFileAndLoadsOneThatExists) {
 // A default settings file that cannot even be examined (a loop of links, a
 // path longer than the system takes) counts as a damaged one: the program
 // starts with the defaults and New keeps the settings, without a word. The
-// close cannot write it either and says why; a link stays as it was.
+// close cannot write it either and says why, once, though the settings
+// editor (loaded by a cancelled Save As) writes it again; a link stays as it
+// was.
 TEST_F(MenusTest, ADefaultSettingsFileThatCannotBeExaminedCountsAsADamagedOne) {
   const std::string file = dataFolder() + "/default.vlm";
   const auto loop = [&](const char* next) {
@@ -207,6 +209,8 @@ TEST_F(MenusTest, ADefaultSettingsFileThatCannotBeExaminedCountsAsADamagedOne) {
     data_.project.settings.webTitle = "Kept";
     clickFileMenuItem(window, window.menus().mnuNewProject);
     EXPECT_EQ(data_.project.settings.webTitle, "Kept");
+    prompts_.fileNames = {std::nullopt};
+    clickFileMenuItem(window, window.menus().mnuSaveAs);
     EXPECT_TRUE(prompts_.messages.empty());
 
     window.close();
