@@ -218,7 +218,8 @@ class Form1 : public QMainWindow {
   void cmdMakeGallery_Click();
   void usPicInRow_Change(double value);
   std::string settingsValue(const char* key, const std::string& defaultValue) const;
-  void saveSettingsValue(const char* key, const std::string& value) const;
+  // kSuccess, or why the store could not keep the value.
+  long saveSettingsValue(const char* key, const std::string& value) const;
   std::string defaultSettingsPath() const;
 
   // The strip, the selection, the adding commands and their menu items,

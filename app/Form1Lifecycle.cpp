@@ -21,6 +21,7 @@
 #include "core/gallery/MakeGallery.h"
 #include "core/helpers/WebColors.h"
 #include "core/imaging/ReadableFormats.h"
+#include "i18n/AddedStrings.h"
 #include "platform/windowing/WindowPlacement.h"
 #include "widgets/store/cRegistry.h"
 
@@ -32,14 +33,20 @@ constexpr const char* kRecentProjectsKey = "Software\\Velvara\\mru_projects";
 constexpr const char* kSettingsSection = "settings";
 constexpr std::int32_t kRecentCapacity = 8;
 
+// Why the store's last write failed: the system's reason, else (a refusal of
+// the store's own) an input or output error.
+std::error_code failureOf(const registry::Store& store) {
+  return store.lastFailure() ? store.lastFailure() : std::make_error_code(std::errc::io_error);
+}
+
 }  // namespace
 
 std::string Form1::settingsValue(const char* key, const std::string& defaultValue) const {
   return appSettings_.getSetting(settingsApplication_, kSettingsSection, key, defaultValue);
 }
 
-void Form1::saveSettingsValue(const char* key, const std::string& value) const {
-  appSettings_.saveSetting(settingsApplication_, kSettingsSection, key, value);
+long Form1::saveSettingsValue(const char* key, const std::string& value) const {
+  return appSettings_.saveSetting(settingsApplication_, kSettingsSection, key, value);
 }
 
 std::string Form1::defaultSettingsPath() const { return data_.dataFolder + "/default.vlm"; }
@@ -155,6 +162,7 @@ void Form1::closeEvent(QCloseEvent* event) {
     return;
   }
   if (!unloaded_) {
+    host_->showEachMessageOnce();
     formQueryUnload();
     formUnload();
     unloaded_ = true;
@@ -167,20 +175,33 @@ void Form1::formQueryUnload() {
   core::saveUrlList(*host_, data_.urlHistory, data_.dataFolder);
   clearImageList();
 
-  saveSettingsValue("source_folder", data_.sourceFolder);
-  saveSettingsValue("picinrow", std::to_string(state_.picInRow));
+  // The store tells no one that it could not write its file: the first
+  // failure is reported once, when every value has been tried.
+  std::error_code storeFailure;
+  const auto save = [&](const char* key, const std::string& value) {
+    if (saveSettingsValue(key, value) != registry::kSuccess && !storeFailure) {
+      storeFailure = failureOf(appSettings_.store());
+    }
+  };
+  save("source_folder", data_.sourceFolder);
+  save("picinrow", std::to_string(state_.picInRow));
   if (!isMinimized()) {
     const QRect frame = windowing::frameGeometry(*this);
-    saveSettingsValue("width", std::to_string(frame.width() * kTwipsPerPixel));
-    saveSettingsValue("height", std::to_string(frame.height() * kTwipsPerPixel));
-    saveSettingsValue("left", std::to_string(frame.left() * kTwipsPerPixel));
-    saveSettingsValue("top", std::to_string(frame.top() * kTwipsPerPixel));
+    save("width", std::to_string(frame.width() * kTwipsPerPixel));
+    save("height", std::to_string(frame.height() * kTwipsPerPixel));
+    save("left", std::to_string(frame.left() * kTwipsPerPixel));
+    save("top", std::to_string(frame.top() * kTwipsPerPixel));
   }
 
   widgets::cRegistry registry(strings_);
   registry.setClassKey(widgets::kHkeyCurrentUser);
   registry.setSectionKey(kRecentProjectsKey);
-  recentList_.save(registry);
+  if (!recentList_.save(registry) && !storeFailure) storeFailure = failureOf(registry.store());
+  if (storeFailure) {
+    const std::string file = registry.store().file().string();
+    host_->showMessage({core::MessageIcon::Critical, core::MessageButtons::Ok, file,
+                        strings_.fillIn(i18n::added::kSettingsNotStored, {file, storeFailure.message()})});
+  }
 }
 
 void Form1::formUnload() {

@@ -31,7 +31,13 @@ MainHost::MainHost(Form1& window, core::Prompts& prompts) : window_(window), pro
 
 const i18n::StringService& MainHost::strings() const { return window_.strings(); }
 
-core::MessageAnswer MainHost::showMessage(const core::Message& message) { return prompts_.showMessage(message); }
+core::MessageAnswer MainHost::showMessage(const core::Message& message) {
+  if (shownOnce_ && message.buttons == core::MessageButtons::Ok &&
+      !shownOnce_->emplace(message.icon, message.title, message.text).second) {
+    return core::MessageAnswer::Ok;
+  }
+  return prompts_.showMessage(message);
+}
 
 std::optional<std::string> MainHost::askFileName(const core::FileDialogRequest& request) {
   return prompts_.askFileName(request);

@@ -3,6 +3,11 @@
 // (Qt's dialogs in the program, a script in tests), the caption is the
 // status line, the progress bar and busy panel are the window's, the
 // settings calls go to the settings editor once one is registered.
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+
 #include "core/host/Host.h"
 
 namespace velvara::app {
@@ -16,6 +21,12 @@ class MainHost : public core::Host {
 
   void setSettingsEditor(SettingsEditorLink* editor) { settingsEditor_ = editor; }
   SettingsEditorLink* settingsEditor() const { return settingsEditor_; }
+
+  // The window is closing: from now on a message box the same as one shown
+  // since (the same failure, met by the window's close and again by the
+  // settings editor's unloading, which both write the default settings) is
+  // not shown again.
+  void showEachMessageOnce() { shownOnce_.emplace(); }
 
   const i18n::StringService& strings() const override;
   core::MessageAnswer showMessage(const core::Message& message) override;
@@ -43,6 +54,9 @@ class MainHost : public core::Host {
   Form1& window_;
   core::Prompts& prompts_;
   SettingsEditorLink* settingsEditor_ = nullptr;
+  // Icon, title and text of every message box shown since
+  // showEachMessageOnce.
+  std::optional<std::set<std::tuple<core::MessageIcon, std::optional<std::string>, std::string>>> shownOnce_;
 };
 
 }  // namespace velvara::app

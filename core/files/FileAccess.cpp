@@ -35,18 +35,31 @@ std::error_code writeAll(int fd, std::string_view bytes) {
 }
 
 // A link is followed so that the file it points to is replaced, not the link.
-std::string resolveTarget(const std::string& path) {
-  std::error_code ignored;
-  if (!std::filesystem::is_symlink(path, ignored)) return path;
-  auto target = std::filesystem::weakly_canonical(path, ignored);
-  return ignored ? path : target.string();
+// A link that cannot be followed (a loop of links, a folder on the way that
+// may not be searched) answers why: replacing the link instead would throw
+// away the user's link.
+std::string resolveTarget(const std::string& path, std::error_code& error) {
+  error.clear();
+  std::error_code notALink;
+  if (!std::filesystem::is_symlink(path, notALink)) return path;
+  auto target = std::filesystem::weakly_canonical(path, error);
+  return error ? std::string() : target.string();
 }
 
 // Makes a new file beside path, lets write fill it, and renames it over the
-// file (or the link) at path.
+// file (or the link) at path. A file of the user's (ReplaceTarget) first
+// loses what earlier writes that were cut off left beside it: a large
+// project's leftovers could otherwise fill the disk the write needs. The
+// gallery's folders are emptied by the build itself.
 std::error_code replaceFile(const std::string& path, LinkAtPath link,
                             const std::function<std::error_code(int fd)>& write) {
-  const std::string target = link == LinkAtPath::ReplaceTarget ? resolveTarget(path) : path;
+  std::string target = path;
+  if (link == LinkAtPath::ReplaceTarget) {
+    std::error_code error;
+    target = resolveTarget(path, error);
+    if (error) return error;
+    files::removeAbandonedTemporaries(target);
+  }
   struct stat existing {};
   const bool exists = ::lstat(target.c_str(), &existing) == 0;
   const bool regular = exists && S_ISREG(existing.st_mode);
@@ -105,7 +118,11 @@ std::error_code copyFileAtomically(const std::string& source, const std::string&
   });
 }
 
-void removeLeftoversOfReplacing(const std::string& path) { files::removeAbandonedTemporaries(resolveTarget(path)); }
+void removeLeftoversOfReplacing(const std::string& path) {
+  std::error_code error;
+  const std::string target = resolveTarget(path, error);
+  if (!error) files::removeAbandonedTemporaries(target);
+}
 
 void reportFileError(Host& host, const std::string& path, const std::error_code& error) {
   host.showMessage({MessageIcon::Critical, MessageButtons::Ok, path, error.message()});

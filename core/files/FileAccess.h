@@ -18,7 +18,9 @@ std::vector<std::uint8_t> readWholeFile(const std::string& path, std::error_code
 // What replacing a file does when path is a symbolic link.
 enum class LinkAtPath {
   // The file the link points to is replaced and the link stays: a project
-  // or settings file the user keeps behind a link.
+  // or settings file the user keeps behind a link. A link that cannot be
+  // followed is refused with the system's reason. These are the user's own
+  // files, whose leftovers (removeLeftoversOfReplacing) go first.
   ReplaceTarget,
   // The link itself is replaced by the new file and what it points to stays
   // untouched: the files a gallery build writes, which must never reach out
@@ -39,6 +41,7 @@ std::error_code copyFileAtomically(const std::string& source, const std::string&
 // Removes what replacing path (as replaceFileAtomically replaces it, the file
 // a link points to) left beside it when the program ended before it was done:
 // the new files that no running copy of the program is writing any more.
+// Every write of a user's file does so first; opening one does so too.
 void removeLeftoversOfReplacing(const std::string& path);
 
 // The message for a file that cannot be read or written: critical, OK, titled

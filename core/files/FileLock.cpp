@@ -9,22 +9,12 @@
 
 namespace velvara::core {
 
-namespace {
-
-std::error_code lastError() { return {errno, std::generic_category()}; }
-
-}  // namespace
-
 FileLock::FileLock(const std::string& path) : path_(path) {
   for (;;) {
     fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd_ < 0) {
-      error_ = lastError();
-      return;
-    }
+    if (fd_ < 0) return;
     while (::flock(fd_, LOCK_EX) != 0) {
       if (errno != EINTR) {
-        error_ = lastError();
         ::close(fd_);
         fd_ = -1;
         return;

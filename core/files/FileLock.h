@@ -3,7 +3,6 @@
 // they read, merge and replace a shared file, so that none of them replaces
 // the file with contents that miss another copy's change.
 #include <string>
-#include <system_error>
 
 namespace velvara::core {
 
@@ -12,7 +11,9 @@ namespace velvara::core {
 // which removes the lock file while it still holds it, or with the process.
 // A copy that was waiting on a removed file takes the lock on the path's new
 // file instead, so the lock file is never left behind by a finished save and
-// two copies never hold the lock at once.
+// two copies never hold the lock at once. When the lock file cannot be made
+// or locked, nothing is held: the lock only keeps copies from working at
+// once, and the work goes on without it.
 class FileLock {
  public:
   explicit FileLock(const std::string& path);
@@ -20,13 +21,9 @@ class FileLock {
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
 
-  // Why the lock could not be taken; empty while it is held.
-  const std::error_code& error() const { return error_; }
-
  private:
   std::string path_;
   int fd_ = -1;
-  std::error_code error_;
 };
 
 }  // namespace velvara::core

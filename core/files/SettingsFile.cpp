@@ -15,18 +15,15 @@ namespace {
 
 constexpr int kInvalidFile = 232;
 
-std::optional<GallerySettings> readSettingsFile(Host& host, const std::string& path, bool showError) {
-  std::error_code error;
+// The record of the file at path; nothing when the file cannot be read (error
+// then says why) or holds no settings record. A settings file that was read
+// loses the leftovers of earlier writes of it that were cut off.
+std::optional<GallerySettings> readSettingsRecord(const std::string& path, std::error_code& error) {
   auto bytes = readWholeFile(path, error);
-  if (error) {
-    reportFileError(host, path, error);
-    return std::nullopt;
-  }
-  auto loaded = parseSettingsFile(bytes);
-  if (!loaded && showError) {
-    host.showMessage({MessageIcon::Critical, MessageButtons::Ok, path, host.strings().loadMlString(kInvalidFile)});
-  }
-  return loaded;
+  if (error) return std::nullopt;
+  auto record = parseSettingsFile(bytes);
+  if (record) removeLeftoversOfReplacing(path);
+  return record;
 }
 
 bool adopt(Host& host, GallerySettings& settings, std::optional<GallerySettings> loaded) {
@@ -39,12 +36,24 @@ bool adopt(Host& host, GallerySettings& settings, std::optional<GallerySettings>
 }  // namespace
 
 bool loadSettingsFile(Host& host, GallerySettings& settings, const std::string& path, bool showError) {
-  return adopt(host, settings, readSettingsFile(host, path, showError));
+  std::error_code error;
+  auto loaded = readSettingsRecord(path, error);
+  if (error) {
+    reportFileError(host, path, error);
+  } else if (!loaded && showError) {
+    host.showMessage({MessageIcon::Critical, MessageButtons::Ok, path, host.strings().loadMlString(kInvalidFile)});
+  }
+  return adopt(host, settings, std::move(loaded));
 }
 
 bool loadDefaultSettingsFile(Host& host, GallerySettings& settings, const std::string& path) {
-  if (!std::filesystem::is_regular_file(path)) return false;
-  auto loaded = readSettingsFile(host, path, false);
+  // A file that cannot be examined or read (a loop of links, a folder the
+  // user may not read, a path longer than the system takes) counts as a
+  // damaged one: the program goes on with the settings it has. Writing the
+  // file at the close reports why it cannot be written.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return false;
+  auto loaded = readSettingsRecord(path, error);
   if (loaded) loaded->webTitle = webTitleInCurrentLanguage(loaded->webTitle, host.strings());
   return adopt(host, settings, std::move(loaded));
 }

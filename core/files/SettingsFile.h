@@ -17,8 +17,8 @@ class Host;
 bool loadSettingsFile(Host& host, GallerySettings& settings, const std::string& path, bool showError);
 
 // The default settings of the start and of New ("default.vlm"): as
-// loadSettingsFile without the message for a file of another kind, and
-// nothing when there is no such file. The file keeps the page title of the
+// loadSettingsFile without any message, and nothing when there is no such
+// file or it cannot be examined or read. The file keeps the page title of the
 // language it was written in, so a default title follows the current
 // language here, as at every change of the language.
 bool loadDefaultSettingsFile(Host& host, GallerySettings& settings, const std::string& path);

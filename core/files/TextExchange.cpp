@@ -46,6 +46,7 @@ ImportTextResult importText(Host& host, Project& project, KeyedCollection<std::s
     host.showMessage({MessageIcon::Critical, MessageButtons::YesNo, std::string(), path + ": " + error.message()});
     return {};
   }
+  removeLeftoversOfReplacing(path);
   auto imported = parseTextExchange(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   if (imported.empty()) return {true, false};
 

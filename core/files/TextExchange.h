@@ -31,7 +31,9 @@ struct ImportTextResult {
 // with its images: new unique base names in file order, every link
 // remembered in urlHistory, and the settings editor shown the record again.
 // A file that cannot be read is reported (critical, Yes and No, no title,
-// the path and the system's reason) and changes nothing. clearImageList,
+// the path and the system's reason) and changes nothing; one that was read
+// loses the leftovers of earlier exports to it that were cut off (see
+// removeLeftoversOfReplacing). clearImageList,
 // when given, empties the old list before the imported images replace it (the
 // window's strip hides the old cells there).
 ImportTextResult importText(Host& host, Project& project, KeyedCollection<std::string>& urlHistory,

@@ -36,7 +36,7 @@ std::string urlListLockPath(const std::string& dataFolder) {
   std::error_code error;
   const std::filesystem::path folder = std::filesystem::weakly_canonical(dataFolder, error);
   const std::filesystem::path locks = std::filesystem::path(cache) / "velvara" / "locks";
-  // A folder that cannot be made shows as the lock's own error.
+  // A folder that cannot be made leaves the lock untaken (see saveUrlList).
   std::filesystem::create_directories(locks, error);
   return (locks / ("urls-" + hashName(folder.empty() ? dataFolder : folder.string()) + ".lock")).string();
 }
@@ -64,13 +64,11 @@ bool saveUrlList(Host& host, KeyedCollection<std::string>& urlHistory, const std
   std::string path = urlListPath(dataFolder);
   // Another running copy that read the file before this one replaced it
   // would replace it in turn without this copy's addresses: reading, merging
-  // and replacing take turns under one lock.
+  // and replacing take turns under one lock. The lock guards against that
+  // alone, so one that cannot be taken (a cache folder that is read-only, or
+  // a file where its folder belongs) never stops the save.
   const std::string lockPath = urlListLockPath(dataFolder);
-  FileLock lock(lockPath);
-  if (lock.error()) {
-    reportFileError(host, lockPath, lock.error());
-    return false;
-  }
+  const FileLock lock(lockPath);
   // Earlier versions kept their lock beside the list.
   if (lockPath != path + ".lock") {
     std::error_code ignored;

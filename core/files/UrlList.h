@@ -18,10 +18,10 @@ bool loadUrlList(Host& host, KeyedCollection<std::string>& urlHistory, const std
 // loadUrlList, then rewrites the file from urlHistory (an empty collection
 // leaves the file alone), all under an exclusive lock that the data folder's
 // path names in the user's cache folder, so running copies saving at once
-// take turns. The file is
-// replaced atomically and never rewritten after it could not be read, so no
-// address of another run is lost. False after a reported failure (also when
-// the lock cannot be taken).
+// take turns; a lock that cannot be taken leaves the save unguarded but
+// never stops it. The file is replaced atomically and never rewritten after
+// it could not be read, so no address of another run is lost. False after a
+// failure, reported with the list's path and the system's reason.
 bool saveUrlList(Host& host, KeyedCollection<std::string>& urlHistory, const std::string& dataFolder);
 
 }  // namespace velvara::core

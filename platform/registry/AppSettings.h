@@ -22,6 +22,9 @@ class AppSettings {
   long saveSetting(std::string_view application, std::string_view section, std::string_view key,
                    std::string_view value) const;
 
+  // The store, which tells where it is and why it last failed.
+  const Store& store() const { return store_; }
+
  private:
   Store store_;
 };

@@ -12,14 +12,26 @@ namespace {
 std::filesystem::path homeFolder() {
   if (const char* home = std::getenv("HOME"); home && *home) return home;
   if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir) return entry->pw_dir;
-  return std::filesystem::temp_directory_path();
+  // TMPDIR may name a folder that is not there.
+  std::error_code error;
+  const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
+  return error ? std::filesystem::path("/tmp") : temporary;
+}
+
+// The file as an absolute path, so that the store stays where it is when the
+// working folder changes; as given when the working folder cannot be told
+// (it was deleted).
+std::filesystem::path absoluteOrAsGiven(const std::filesystem::path& file) {
+  std::error_code error;
+  std::filesystem::path absolute = std::filesystem::absolute(file, error);
+  return error ? file : absolute;
 }
 
 }  // namespace
 
 Store::Store() : Store(defaultFile()) {}
 
-Store::Store(const std::filesystem::path& file) : file_(std::filesystem::absolute(file)) {}
+Store::Store(const std::filesystem::path& file) : file_(absoluteOrAsGiven(file)) {}
 
 std::filesystem::path Store::defaultFile() {
   const char* config = std::getenv("XDG_CONFIG_HOME");

@@ -29,6 +29,9 @@ class Store {
   static std::filesystem::path defaultFile();
 
   const std::filesystem::path& file() const { return file_.path(); }
+  // The system's reason why the last operation that read or changed the
+  // file could not read or write it; empty when it could.
+  const std::error_code& lastFailure() const { return file_.lastFailure(); }
 
   // kSuccess when the key exists.
   long openKey(std::uint32_t root, std::string_view path) const;

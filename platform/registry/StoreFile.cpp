@@ -17,7 +17,10 @@ namespace velvara::registry {
 
 namespace {
 
-long resultOf(int error) {
+// The registry's result for a system error number, which becomes the reason
+// the file failed.
+long resultOf(int error, std::error_code& reason) {
+  reason = {error, std::generic_category()};
   return (error == EACCES || error == EPERM || error == EROFS) ? kErrorAccessDenied : kErrorIoFailed;
 }
 
@@ -113,9 +116,9 @@ bool moveAside(const std::filesystem::path& file) {
 
 // Reads the tree. Under the lock an unparsable file is moved aside; without
 // it the file is left alone and read as empty.
-long load(const std::filesystem::path& file, Key& root, bool locked) {
+long load(const std::filesystem::path& file, Key& root, bool locked, std::error_code& reason) {
   const FileText read = readWhole(file);
-  if (read.error != 0) return resultOf(read.error);
+  if (read.error != 0) return resultOf(read.error, reason);
   if (read.missing || read.text.empty()) {
     root = Key();
     return kSuccess;
@@ -124,7 +127,10 @@ long load(const std::filesystem::path& file, Key& root, bool locked) {
     root = std::move(*parsed);
     return kSuccess;
   }
-  if (locked && !moveAside(file)) return kErrorBadDb;
+  if (locked && !moveAside(file)) {
+    reason = {errno, std::generic_category()};
+    return kErrorBadDb;
+  }
   root = Key();
   return kSuccess;
 }
@@ -144,12 +150,12 @@ bool writeAll(int fd, const std::string& text) {
 
 // Writes the whole tree to a temporary file beside the store, flushes it to
 // disk and renames it over the store.
-long replace(const std::filesystem::path& file, const Key& root) {
+long replace(const std::filesystem::path& file, const Key& root, std::error_code& reason) {
   files::TemporaryFile temporary(file, 0600);
-  if (temporary.error()) return resultOf(temporary.error().value());
-  if (!writeAll(temporary.fd(), serializeStore(root)) || ::fsync(temporary.fd()) != 0) return resultOf(errno);
-  if (const std::error_code error = temporary.close()) return resultOf(error.value());
-  if (const std::error_code error = temporary.putInPlace()) return resultOf(error.value());
+  if (temporary.error()) return resultOf(temporary.error().value(), reason);
+  if (!writeAll(temporary.fd(), serializeStore(root)) || ::fsync(temporary.fd()) != 0) return resultOf(errno, reason);
+  if (const std::error_code error = temporary.close()) return resultOf(error.value(), reason);
+  if (const std::error_code error = temporary.putInPlace()) return resultOf(error.value(), reason);
   Descriptor folder(::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.valid()) ::fsync(folder.get());
   return kSuccess;
@@ -158,6 +164,7 @@ long replace(const std::filesystem::path& file, const Key& root) {
 }  // namespace
 
 long StoreFile::read(const std::function<void(const Key& root)>& look) const {
+  failure_.clear();
   std::error_code ignored;
   if (!std::filesystem::exists(file_.parent_path(), ignored)) {
     look(Key());
@@ -167,23 +174,24 @@ long StoreFile::read(const std::function<void(const Key& root)>& look) const {
   // without the lock; a read-only configuration folder stays readable.
   Lock lock(file_);
   Key root;
-  if (const long result = load(file_, root, lock.error() == 0); result != kSuccess) return result;
+  if (const long result = load(file_, root, lock.error() == 0, failure_); result != kSuccess) return result;
   look(root);
   return kSuccess;
 }
 
 long StoreFile::modify(const std::function<long(Key& root, bool& changed)>& change) const {
+  failure_.clear();
   std::error_code error;
   std::filesystem::create_directories(file_.parent_path(), error);
-  if (error) return resultOf(error.value());
+  if (error) return resultOf(error.value(), failure_);
   Lock lock(file_);
-  if (lock.error() != 0) return resultOf(lock.error());
+  if (lock.error() != 0) return resultOf(lock.error(), failure_);
   files::removeAbandonedTemporaries(file_);
   Key root;
-  if (const long result = load(file_, root, true); result != kSuccess) return result;
+  if (const long result = load(file_, root, true, failure_); result != kSuccess) return result;
   bool changed = false;
   if (const long result = change(root, changed); result != kSuccess || !changed) return result;
-  return replace(file_, root);
+  return replace(file_, root, failure_);
 }
 
 }  // namespace velvara::registry

@@ -8,6 +8,7 @@
 // overwritten, and the registry starts empty.
 #include <filesystem>
 #include <functional>
+#include <system_error>
 
 #include "platform/registry/KeyTree.h"
 
@@ -30,8 +31,14 @@ class StoreFile {
   // change's own result or why the file could not be read or written.
   long modify(const std::function<long(Key& root, bool& changed)>& change) const;
 
+  // The system's reason why the last read or modify could not read or write
+  // the file; empty when it could (also when the change itself refused).
+  const std::error_code& lastFailure() const { return failure_; }
+
  private:
   std::filesystem::path file_;
+  // Set by read and modify, which leave the file's contents as they are.
+  mutable std::error_code failure_;
 };
 
 }  // namespace velvara::registry

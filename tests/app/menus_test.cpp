@@ -16,6 +16,7 @@
 #include "app/MainHost.h"
 #include "app/strip/ThumbnailStrip.h"
 #include "core/files/SettingsFile.h"
+#include "core/model/GallerySettings.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/TestImages.h"
 #include "tests/support/qt/ModalAnswer.h"
@@ -166,6 +167,60 @@ TEST_F(MenusTest, NewKeepsTheSettingsWithoutADefaultFileAndLoadsOneThatExists) {
   window.menus().mnuNewProject->trigger();
   EXPECT_EQ(data_.project.settings.webTitle, "From default.vlm");
   EXPECT_EQ(window.windowTitle(), "Velvara  v.1.1.1.");
+}
+
+// A default settings file that cannot even be examined (a loop of links, a
+// path longer than the system takes) counts as a damaged one: the program
+// starts with the defaults and New keeps the settings, without a word. The
+// close cannot write it either and says why, once, though the settings
+// editor (loaded by a cancelled Save As) writes it again; a link stays as it
+// was.
+TEST_F(MenusTest, ADefaultSettingsFileThatCannotBeExaminedCountsAsADamagedOne) {
+  const std::string file = dataFolder() + "/default.vlm";
+  const auto loop = [&](const char* next) {
+    fs::create_directories(dataFolder());
+    fs::create_symlink(next, file);
+    if (std::string(next) != "default.vlm") fs::create_symlink("default.vlm", dataFolder() + "/" + next);
+    return file;
+  };
+  // A documents folder whose data folder is a path just short of the longest
+  // the system takes, "default.vlm" making it too long.
+  const auto tooLong = [&] {
+    std::string documents = dir_.file("long");
+    while (documents.size() < 4080)
+      documents += "/" + std::string(std::min<std::size_t>(200, 4084 - documents.size()), 'd');
+    std::ofstream(dir_.file("config/user-dirs.dirs")) << "XDG_DOCUMENTS_DIR=\"" << documents << "\"\n";
+    return documents + "/VLR/default.vlm";
+  };
+  const struct {
+    std::function<std::string()> make;
+    std::errc reason;
+  } cases[] = {{[&] { return loop("default.vlm"); }, std::errc::too_many_symbolic_link_levels},
+               {[&] { return loop("other.vlm"); }, std::errc::too_many_symbolic_link_levels},
+               {tooLong, std::errc::filename_too_long}};
+  for (const auto& c : cases) {
+    fs::remove_all(dataFolder());
+    const std::string path = c.make();
+    SCOPED_TRACE(path.size());
+    Form1& window = start();
+    core::GallerySettings defaults;
+    core::setDefaultSettings(defaults, strings_);
+    EXPECT_EQ(data_.project.settings, defaults);
+    data_.project.settings.webTitle = "Kept";
+    clickFileMenuItem(window, window.menus().mnuNewProject);
+    EXPECT_EQ(data_.project.settings.webTitle, "Kept");
+    prompts_.fileNames = {std::nullopt};
+    clickFileMenuItem(window, window.menus().mnuSaveAs);
+    EXPECT_TRUE(prompts_.messages.empty());
+
+    window.close();
+    ASSERT_EQ(prompts_.messages.size(), 1u);
+    EXPECT_EQ(prompts_.messages[0].title, path);
+    EXPECT_EQ(prompts_.messages[0].text, std::make_error_code(c.reason).message());
+    std::error_code error;
+    EXPECT_EQ(fs::is_symlink(path, error), c.reason != std::errc::filename_too_long);
+    prompts_.messages.clear();
+  }
 }
 
 TEST_F(MenusTest, OpenImportAndExportAskWithTheirTitlesFiltersAndStartFolder) {

@@ -160,6 +160,10 @@ TEST_F(StartupTest, ClosingWritesSettingsFileUrlsRegistryAndRecentListInThatOrde
   // Opening the project wrote the remembered addresses already.
   fs::remove(dataFolder() + "/urls.txt");
   std::ofstream(dataFolder() + "/urls.txt.lock");  // as earlier versions left it
+  // What writes that were cut off (the program killed) left goes with the
+  // next write of the same file.
+  for (const char* left : {"default.vlm.tmp-a1B2c3", "urls.txt.tmp-Z9y8X7"})
+    std::ofstream(dataFolder() + "/" + left) << "left by a write that was cut off";
   window_->close();
   const fs::path settingsFile = dataFolder() + "/default.vlm";
   const fs::path urls = dataFolder() + "/urls.txt";
@@ -190,6 +194,48 @@ TEST_F(StartupTest, ClosingWritesSettingsFileUrlsRegistryAndRecentListInThatOrde
   start();
   window_->close();
   EXPECT_GT(fs::last_write_time(settingsFile), firstWrite);
+}
+
+// The lock over urls.txt only keeps two running copies from saving at once;
+// one that cannot be made (a file where its folder belongs in the cache)
+// never stops the save.
+TEST_F(StartupTest, ALockThatCannotBeMadeNeverStopsSavingTheAddresses) {
+  fs::create_directories(dir_.path() / "cache" / "velvara");
+  std::ofstream(dir_.file("cache/velvara/locks")) << "not a folder";
+  start({writeProject("trip.vlr", 2, true)});
+  fs::remove(dataFolder() + "/urls.txt");
+  window_->close();
+  EXPECT_TRUE(prompts_.messages.empty()) << prompts_.messages.at(0).text;
+  EXPECT_EQ(fileText(dataFolder() + "/urls.txt"), "http://127.0.0.1/1\r\nhttp://127.0.0.1/2\r\n");
+}
+
+// The store tells no one that it cannot write its file: the close tells once
+// what it could not keep, and why, in the user's language.
+TEST_F(StartupTest, AStoreThatCannotBeWrittenIsReportedOnceAtTheClose) {
+  const std::string file = registry::Store::defaultFile().string();
+  const std::string reason = std::make_error_code(std::errc::is_a_directory).message();
+  const std::pair<int, std::string> languages[] = {
+      {i18n::kEnglishUk,
+       "The settings of the main window (its place and size, Pictures/row, the last image folder) "
+       "and the recent projects could not be saved in '" +
+           file + "': " + reason},
+      {i18n::kGermanDe,
+       "Die Einstellungen des Hauptfensters (Lage und Größe, Bilder/Reihe, der letzte "
+       "Bilderordner) und die zuletzt verwendeten Projekte konnten nicht in '" +
+           file + "' gespeichert werden: " + reason}};
+  for (const auto& [language, text] : languages) {
+    strings_.setCurrentLanguage(language);
+    start({writeProject("trip.vlr", 1)});
+    fs::remove(file);
+    fs::create_directories(file);  // where the store's file belongs
+    window_->close();
+    ASSERT_EQ(prompts_.messages.size(), 1u);
+    EXPECT_EQ(prompts_.messages[0].title, file);
+    EXPECT_EQ(prompts_.messages[0].text, text);
+    EXPECT_EQ(prompts_.messages[0].icon, core::MessageIcon::Critical);
+    prompts_.messages.clear();
+    fs::remove(file);
+  }
 }
 
 }  // namespace

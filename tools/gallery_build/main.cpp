@@ -60,7 +60,11 @@ bool parseOptions(int argc, char** argv, Options& options) {
 class ScratchFolder {
  public:
   ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velvara-gallery-build-XXXXXX").string();
+    // TMPDIR may name a folder that is not there.
+    std::error_code error;
+    std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
+    if (error) temporary = "/tmp";
+    std::string pattern = (temporary / "velvara-gallery-build-XXXXXX").string();
     if (mkdtemp(pattern.data())) path_ = pattern;
   }
   ~ScratchFolder() {
@@ -93,8 +97,10 @@ int run(const Options& options) {
     std::cerr << "velvara-gallery-build: cannot make a temporary folder" << std::endl;
     return kBuildStopped;
   }
-  if (!std::filesystem::is_regular_file(options.projectPath)) {
-    std::cerr << "velvara-gallery-build: no project file " << options.projectPath << std::endl;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(options.projectPath, error)) {
+    std::cerr << "velvara-gallery-build: no project file " << options.projectPath
+              << (error ? ": " + error.message() : std::string()) << std::endl;
     return kBuildStopped;
   }
 

@@ -54,6 +54,8 @@ class cRegistry {
   void setValueKey(std::string sValueKey) { valueKey_ = std::move(sValueKey); }
   const Variant& defaultValue() const { return default_; }
   void setDefault(Variant vDefault) { default_ = std::move(vDefault); }
+  // The store, which tells where it is and why it last failed.
+  const registry::Store& store() const { return store_; }
 
   // Expands %NAME% references from the process environment; a reference to
   // an unknown name stays as written.

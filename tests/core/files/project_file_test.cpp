@@ -12,6 +12,8 @@
 #include "core/files/SettingsFile.h"
 #include "core/files/SettingsFileFormat.h"
 #include "core/files/TextExchange.h"
+#include "core/files/UrlList.h"
+#include "core/files/UrlListFormat.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/SampleFiles.h"
 #include "tests/support/TempDir.h"
@@ -323,25 +325,43 @@ TEST_F(ProjectFileTest, TheLongestNamesAFolderHoldsAreSavedAndExported) {
   EXPECT_EQ(dir.names().size(), 9u);
 }
 
-// A save cut off (the program killed, the machine off) leaves its temporary
-// file beside the project. The next save or opening of the project removes
-// what earlier runs left, and nothing else.
-TEST_F(ProjectFileTest, SavingOrOpeningRemovesTemporaryFilesOfEarlierSaves) {
-  project.projectFile = dir.file("gross.vlr");
-  ASSERT_TRUE(saveProject(host, project, "", false).saved);
-  // The project and the files that are not its temporaries, in order.
-  const std::vector<std::string> kept = {"gross.vlr", "gross.vlr.tmp-a1B2c3d", "gross.vlr.tmp-other",
-                                         "gross.vlr.tmp8561-1.txt", "other.vlr.tmp-a1B2c3"};
-  for (const auto& name : kept)
-    if (name != "gross.vlr") writeFile(dir.file(name), "not a temporary file of the project");
-  writeFile(dir.file("gross.vlr.tmp8561-1"), "left by an earlier version");
-  writeFile(dir.file("gross.vlr.tmp-a1B2c3"), "left by a save that was cut off");
-  ASSERT_TRUE(saveProject(host, project, "", false).saved);
-  EXPECT_EQ(dir.names(), kept);
-
-  writeFile(dir.file("gross.vlr.tmp-Z9y8X7"), "left by another save that was cut off");
-  ASSERT_TRUE(openProject(host, project, urlHistory, "", project.projectFile, false).loaded);
-  EXPECT_EQ(dir.names(), kept);
+// A write cut off (the program killed, the machine off) leaves its temporary
+// file beside the file it was to replace. The next write or reading of that
+// file removes what earlier runs left of it, and nothing else.
+TEST_F(ProjectFileTest, WritingOrReadingAFileRemovesTemporaryFilesOfEarlierWrites) {
+  project.images.append(testing::sampleImages()[0], {});
+  rememberUrl(urlHistory, "http://127.0.0.1/");
+  const std::string folder = dir.path().string();
+  const struct {
+    std::string name;
+    std::function<bool(const std::string& path)> use;
+  } cases[] = {
+      {"gross.vlr",
+       [&](const std::string& path) {
+         project.projectFile = path;
+         return saveProject(host, project, "", false).saved;
+       }},
+      {"gross.vlr",
+       [&](const std::string& path) { return openProject(host, project, urlHistory, "", path, false).loaded; }},
+      {"look.vls", [&](const std::string& path) { return saveSettingsFile(host, project.settings, path); }},
+      {"look.vls", [&](const std::string& path) { return loadSettingsFile(host, project.settings, path, true); }},
+      {"list.txt", [&](const std::string& path) { return exportText(host, project.images, path); }},
+      {"list.txt", [&](const std::string& path) { return importText(host, project, urlHistory, path).replaced; }},
+      {"urls.txt", [&](const std::string&) { return saveUrlList(host, urlHistory, folder); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::string> others = {c.name + ".tmp-a1B2c3d", c.name + ".tmp-other", c.name + ".tmp8561-1.txt",
+                                             "other.vlr.tmp-a1B2c3"};
+    for (const auto& name : others) writeFile(dir.file(name), "not a temporary file of " + c.name);
+    writeFile(dir.file(c.name + ".tmp8561-1"), "left by an earlier version");
+    writeFile(dir.file(c.name + ".tmp-a1B2c3"), "left by a write that was cut off");
+    ASSERT_TRUE(c.use(dir.file(c.name)));
+    EXPECT_FALSE(std::filesystem::exists(dir.file(c.name + ".tmp8561-1")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file(c.name + ".tmp-a1B2c3")));
+    for (const auto& name : others) EXPECT_TRUE(std::filesystem::exists(dir.file(name))) << name;
+  }
+  EXPECT_TRUE(host.messages.empty()) << host.messages.at(0).text;
 }
 
 TEST_F(ProjectFileTest, AFailedSaveAsKeepsTheProjectFileName) {
