@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { scenario } from './lib/harness.mjs';
-import { assertFitsWindow, imageGeometry, thumbnails, waitForClosed, waitForImage, waitForLightbox } from './lib/lightbox.mjs';
+import { assertFitsWindow, boxGeometry, thumbnails, waitForClosed, waitForImage, waitForLightbox } from './lib/lightbox.mjs';
 import { LIGHTBOX, makeGallery } from './lib/gallery.mjs';
 
 const HOSTILE_QUERY = "?q=&#39; onmouseover=&#39;window.hacked=1";
@@ -85,7 +85,7 @@ scenario('lightbox_gallery', async (t) => {
     await page.locator('#nextLink').click();
     await waitForImage(page, photos[1], 'Image 2 of 4');
     assert.equal(await page.locator('#caption').innerText(), 'Photo 02 Visit 02');
-    const geometry = await imageGeometry(page);
+    const geometry = await boxGeometry(page);
     assert.equal(geometry.naturalWidth, 3000);
     assertFitsWindow(geometry);
     await t.screenshot(page, 'lightbox-open');
