@@ -10,7 +10,8 @@
 //
 // Controls: click on a thumbnail opens; the left and right halves of the
 // image (or the arrow keys, "p" and "n") step; the close control, a click
-// beside the image and Esc, "x" or "c" close.
+// beside the image and Esc, "x", "c" or "o" close. Keys typed into a field of
+// the page stay the field's.
 
 var LightboxOptions = {
   imagesFolder: 'images/',
@@ -170,9 +171,10 @@ var Lightbox = Class.create({
   onKey: function(event) {
     if (!this.isOpen) return;
     if (event.ctrlKey || event.metaKey || event.altKey) return;
+    if (Lightbox.isField(event.target)) return;
     var key = event.key || '';
     var code = event.keyCode;
-    if (key === 'Escape' || key === 'Esc' || code === 27 || /^[xc]$/i.test(key)) {
+    if (key === 'Escape' || key === 'Esc' || code === 27 || /^[xco]$/i.test(key)) {
       event.stop();
       this.close();
     } else if (key === 'ArrowLeft' || code === 37 || /^p$/i.test(key)) {
@@ -351,6 +353,11 @@ Lightbox.windowSize = function() {
 // The room between the window's top edge and the box.
 Lightbox.topGap = function(view) {
   return Math.round(view.height / 15);
+};
+
+// Whether element takes what the visitor types.
+Lightbox.isField = function(element) {
+  return !!element && (element.isContentEditable || /^(input|textarea|select)$/i.test(element.tagName || ''));
 };
 
 // "lightbox" or "lightbox[name]" (any letter case) from a link's rel, or null.

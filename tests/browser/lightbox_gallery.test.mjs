@@ -135,6 +135,7 @@ scenario('lightbox_gallery', async (t) => {
     'the close control': () => page.locator('#bottomNavClose').click(),
     'the key "x"': () => page.keyboard.press('x'),
     'the key "c"': () => page.keyboard.press('c'),
+    'the key "o"': () => page.keyboard.press('o'),
   };
   for (const [how, close] of Object.entries(closers)) {
     await t.step(`${how} closes`, async () => {
@@ -144,6 +145,18 @@ scenario('lightbox_gallery', async (t) => {
       await waitForClosed(page);
     });
   }
+
+  await t.step('keys typed into a field of the page stay the field\'s', async () => {
+    await page.evaluate(() => document.body.insertAdjacentHTML('afterbegin', '<input id="search">'));
+    await thumbnails(page).nth(1).click();
+    await waitForImage(page, photos[1], 'Image 2 of 4');
+    await page.locator('#search').focus();
+    for (const key of ['n', 'ArrowRight', 'p', 'x', 'c', 'o', 'Escape']) await page.keyboard.press(key);
+    assert.equal(await page.locator('#search').inputValue(), 'npxco');
+    await waitForImage(page, photos[1], 'Image 2 of 4');
+    await page.locator('#bottomNavClose').click();
+    await waitForClosed(page);
+  });
 
   await t.step('a key does nothing while the overlay is closed', async () => {
     await page.keyboard.press('ArrowRight');

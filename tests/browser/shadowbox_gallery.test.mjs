@@ -227,6 +227,35 @@ scenario('shadowbox_gallery', async (t) => {
     await t.screenshot(page, 'shadowbox-closed');
   });
 
+  await t.step('"n" and "p" step, "c", "q" and "x" close', async () => {
+    await thumbnails(page).nth(0).click();
+    await waitForItem(page, 'photos/Beach.jpg');
+    await page.keyboard.press('n');
+    await waitForItem(page, 'photos/Tower.jpg');
+    await page.keyboard.press('p');
+    await waitForItem(page, 'photos/Beach.jpg');
+    for (const key of ['c', 'q', 'x']) {
+      if (key !== 'c') {
+        await thumbnails(page).nth(1).click();
+        await waitForItem(page, 'photos/Tower.jpg');
+      }
+      await page.keyboard.press(key);
+      await waitForClosed(page);
+    }
+  });
+
+  await t.step('keys typed into a field of the page stay the field\'s', async () => {
+    await page.evaluate(() => document.body.insertAdjacentHTML('afterbegin', '<input id="search">'));
+    await thumbnails(page).nth(1).click();
+    await waitForItem(page, 'photos/Tower.jpg');
+    await page.locator('#search').focus();
+    for (const key of ['n', 'ArrowRight', 'p', 'c', 'q', 'x', 'Escape']) await page.keyboard.press(key);
+    assert.equal(await page.locator('#search').inputValue(), 'npcqx');
+    await waitForItem(page, 'photos/Tower.jpg');
+    await page.locator('#sb-nav-close').click();
+    await waitForClosed(page);
+  });
+
   await t.step('a video the browser takes but cannot decode turns into the download notice', async () => {
     const takes = await page.evaluate(() => [Shadowbox.playerFor('clip.webm'),
       document.createElement('video').canPlayType('video/webm') !== '']);
