@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/gallery/FileOutput.h"
+#include "core/gallery/GalleryCredit.h"
 #include "core/gallery/HtmlText.h"
 #include "core/helpers/Paths.h"
 #include "core/text/Encoding.h"
@@ -63,9 +64,7 @@ void writeStyleCss(const GallerySettings& s) {
       "}");
   rule("td#pagingCell a:hover, .currentPage {border: #666 1px solid; background-color:#fff; text-decoration:none;}");
   rule("#pnCell {text-align:right;}");
-  rule(
-      "a.pn, a.pn:LINK,a.pn:VISITED {color: #606060; font: 9px arial, helvetica, sans-serif; text-decoration: none; "
-      "padding: 1px 4px;}");
+  rule(creditRule());
 
   const std::string cellImage = copyBackgroundImage(s.cellBackImage, libraryFolder);
   const std::string cellRule = "td.tdImg {width:" + s.cellWidth + "px; height:" + s.cellHeight +

@@ -1,5 +1,6 @@
 // The plain-link style: each thumbnail is a link to its image's site, an
-// image without a link has no cell, and no overlay is involved.
+// image without a link has no cell, and no overlay is involved. The credit at
+// the foot of the page is small and grey, a link or not.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -47,5 +48,13 @@ scenario('plain_link', async (t) => {
     await site.waitForLoadState();
     assert.equal(site.url(), `${base}sites/site2.html`);
     assert.equal(await page.locator('#overlay').count(), 0);
+  });
+
+  await t.step('the credit at the foot is small and grey', async () => {
+    const look = await page.locator('#pnCell .pn').evaluate((credit) => {
+      const style = getComputedStyle(credit);
+      return [style.fontSize, style.color];
+    });
+    assert.deepEqual(look, ['9px', 'rgb(96, 96, 96)']);
   });
 });

@@ -68,8 +68,8 @@ TEST_F(StyleSheet, DefaultsGiveTheEighteenRules) {
       "}",
       "td#pagingCell a:hover, .currentPage {border: #666 1px solid; background-color:#fff; text-decoration:none;}",
       "#pnCell {text-align:right;}",
-      "a.pn, a.pn:LINK,a.pn:VISITED {color: #606060; font: 9px arial, helvetica, sans-serif; text-decoration: none; "
-      "padding: 1px 4px;}",
+      "a.pn, a.pn:LINK,a.pn:VISITED,span.pn {color: #606060; font: 9px arial, helvetica, sans-serif; "
+      "text-decoration: none; padding: 1px 4px;}",
       "td.tdImg {width:160px; height:120px; border: 1px solid; border-color:#aaaaaa #666666 #666666 #aaaaaa; "
       "vertical-align: top; text-align:center;background-color:#7F7F7F}",
       "img.eImage {border:1px solid; border-color:#FFFFFF;}",
