@@ -2,6 +2,7 @@
 // update, and the rules that keep each cell at least as large as its
 // thumbnail. None of them touches the record: picks reach it at the next
 // getValues.
+#include "core/helpers/FontFamilies.h"
 #include "core/host/Host.h"
 #include "i18n/StringService.h"
 #include "settings/binding/NumberTexts.h"
@@ -56,7 +57,9 @@ void frmSettings::pickFont(FontSample& sample, NumericBox& sizeBox, double start
   // The box comes first, so its change handler already sizes the sample; a
   // size outside the box's range is refused by the box, the sample takes it.
   sizeBox.setValue(chosen.size);
-  const QString name = QString::fromStdString(chosen.name);
+  // The family by its own name: a desktop's font dialog may add the foundry
+  // ("Nimbus Sans [urw]"), which no style sheet takes.
+  const QString name = QString::fromStdString(core::withoutFoundry(chosen.name));
   sample.setFontName(name);
   sample.setText(name);
   sample.setFontSize(chosen.size);

@@ -10,7 +10,8 @@
 //
 // Controls: click on a thumbnail opens; the left and right halves of the
 // image (or the arrow keys, "p" and "n") step; the close control, a click
-// beside the image and Esc, "x" or "c" close.
+// beside the image and Esc, "x", "c" or "o" close. Keys typed into a field of
+// the page stay the field's.
 
 var LightboxOptions = {
   imagesFolder: 'images/',
@@ -170,9 +171,10 @@ var Lightbox = Class.create({
   onKey: function(event) {
     if (!this.isOpen) return;
     if (event.ctrlKey || event.metaKey || event.altKey) return;
+    if (Lightbox.isField(event.target)) return;
     var key = event.key || '';
     var code = event.keyCode;
-    if (key === 'Escape' || key === 'Esc' || code === 27 || /^[xc]$/i.test(key)) {
+    if (key === 'Escape' || key === 'Esc' || code === 27 || /^[xco]$/i.test(key)) {
       event.stop();
       this.close();
     } else if (key === 'ArrowLeft' || code === 37 || /^p$/i.test(key)) {
@@ -222,12 +224,14 @@ var Lightbox = Class.create({
     preloader.src = this.items[index].href;
   },
 
-  // The image's size, made smaller (never larger) to fit the window.
+  // The image's size, made smaller (never larger) to fit the window below
+  // the box's top gap, with its frame and caption.
   fit: function(width, height) {
-    var view = document.viewport.getDimensions();
-    var frame = 2 * (LightboxOptions.borderSize + LightboxOptions.windowMargin);
-    var maxWidth = Math.max(view.width - frame, 50);
-    var maxHeight = Math.max(view.height - frame - LightboxOptions.captionReserve, 50);
+    var view = Lightbox.windowSize();
+    var border = 2 * LightboxOptions.borderSize;
+    var margin = LightboxOptions.windowMargin;
+    var maxWidth = Math.max(view.width - border - 2 * margin, 50);
+    var maxHeight = Math.max(view.height - Lightbox.topGap(view) - border - LightboxOptions.captionReserve - margin, 50);
     var scale = Math.min(1, maxWidth / width, maxHeight / height);
     return { width: Math.max(1, Math.floor(width * scale)), height: Math.max(1, Math.floor(height * scale)) };
   },
@@ -301,21 +305,23 @@ var Lightbox = Class.create({
   coverPage: function() {
     var root = document.documentElement;
     var body = document.body;
-    var view = document.viewport.getDimensions();
+    var view = Lightbox.windowSize();
     var height = Math.max(root.scrollHeight, body.scrollHeight, view.height);
     var width = Math.max(root.scrollWidth, body.scrollWidth, view.width);
     this.overlay.setStyle({ width: width + 'px', height: height + 'px' });
   },
 
+  // The box opens in the part of the page the window shows.
   placeBox: function() {
     var scroll = document.viewport.getScrollOffsets();
-    var top = scroll.top + Math.round(document.viewport.getHeight() / 15);
+    var top = scroll.top + Lightbox.topGap(Lightbox.windowSize());
     this.box.setStyle({ top: top + 'px', left: scroll.left + 'px' });
   },
 
   onWindowResize: function() {
     if (!this.isOpen) return;
     this.coverPage();
+    this.placeBox();
     if (this.naturalWidth > 0 && this.loading.getStyle('display') === 'none') {
       this.cancelEffects('lightbox');
       var size = this.fit(this.naturalWidth, this.naturalHeight);
@@ -334,6 +340,25 @@ var Lightbox = Class.create({
     Effect.Queues.get(scope).each(function(effect) { effect.cancel(); });
   }
 });
+
+// The size of the part of the page that the window shows. The gallery pages
+// are shown in quirks mode, where the root element's client size (what
+// document.viewport measures) is the whole document's and the body's is the
+// window's.
+Lightbox.windowSize = function() {
+  var root = document.compatMode === 'BackCompat' ? document.body : document.documentElement;
+  return { width: root.clientWidth || window.innerWidth, height: root.clientHeight || window.innerHeight };
+};
+
+// The room between the window's top edge and the box.
+Lightbox.topGap = function(view) {
+  return Math.round(view.height / 15);
+};
+
+// Whether element takes what the visitor types.
+Lightbox.isField = function(element) {
+  return !!element && (element.isContentEditable || /^(input|textarea|select)$/i.test(element.tagName || ''));
+};
 
 // "lightbox" or "lightbox[name]" (any letter case) from a link's rel, or null.
 Lightbox.groupOf = function(link) {

@@ -19,7 +19,7 @@ std::string titleLine(const GallerySettings& settings, const std::string& title)
 
 void writeCellLink(PageLines& lines, const GallerySettings& settings, const CellArguments& cell) {
   if (cell.link.empty()) return;
-  const std::string link = substituteLink(cell.link, cell.fileName);
+  const std::string link = substituteLinkHref(cell.link, cell.fileName);
   lines.push_back(imageComment(cell));
   lines.push_back("<td class='tdImg'>");
   lines.push_back("<a href='" + inSingleQuotes(link) + "' target='" + cell.target + "'>");
@@ -30,11 +30,12 @@ void writeCellLink(PageLines& lines, const GallerySettings& settings, const Cell
 }
 
 void writeCellShadowbox(PageLines& lines, const GallerySettings& settings, const CellArguments& cell) {
-  std::string link = substituteLink(cell.link, cell.fileName);
-  if (link.empty()) {
-    link = cell.photo;
-  } else if (std::string copy = galleryCopyHref(link); !copy.empty()) {
-    link = copy;
+  // A link to a local file that the gallery keeps a copy of points at the
+  // copy; any other link is written as the user gave it.
+  std::string link = cell.photo;
+  if (!cell.link.empty()) {
+    const std::string copy = galleryCopyHref(substituteLink(cell.link, cell.fileName));
+    link = copy.empty() ? substituteLinkHref(cell.link, cell.fileName) : copy;
   }
   const std::string size = cell.target != "_blank" ? "width=" + inDoubleQuotes(settings.imageWidth) +
                                                          ";height=" + inDoubleQuotes(settings.imageHeight)
@@ -51,7 +52,7 @@ void writeCellShadowbox(PageLines& lines, const GallerySettings& settings, const
 }
 
 void writeCellLightbox(PageLines& lines, const GallerySettings& settings, const CellArguments& cell) {
-  const std::string link = substituteLink(cell.link, cell.fileName);
+  const std::string link = substituteLinkHref(cell.link, cell.fileName);
   const std::string shown = cell.linkText.empty() ? "&gt;&gt;" : cell.linkText;
   std::string inner;
   if (!link.empty()) {

@@ -1,6 +1,7 @@
 #include "core/gallery/GalleryPages.h"
 
 #include "core/gallery/DisplayStyle.h"
+#include "core/gallery/GalleryCredit.h"
 #include "core/gallery/HtmlText.h"
 #include "core/helpers/Paths.h"
 
@@ -105,8 +106,7 @@ std::size_t writeThumbnailRows(PageLines& lines, const GallerySettings& settings
 void writeFooter(PageLines& lines, const GallerySettings& settings, std::string_view homePage) {
   lines.push_back("<tr>");
   lines.push_back("<td id='pnCell' colspan='" + std::to_string(settings.columns) + "'>");
-  lines.push_back(homePage.empty() ? std::string("<span class='pn'>Created using Velvara</span>")
-                                   : "<a class='pn' href='" + std::string(homePage) + "'>Created using Velvara</a>");
+  lines.push_back(creditLine(homePage));
   lines.insert(lines.end(), {"</td>", "</tr>", "</table>", "</div>", "<!-- Gallery END -->", "</body>", "</html>"});
 }
 

@@ -40,9 +40,8 @@ std::size_t writeThumbnailRows(PageLines& lines, const GallerySettings& settings
 // The cell arguments of one image in the gallery's style.
 CellArguments cellArgumentsFor(const GallerySettings& settings, const ImageItem& image);
 
-// The "Created using Velvara" row and the end of the document. The text links
-// to homePage; without one it stands as plain text in the same cell, with
-// the same class.
+// The "Created using Velvara" row (see creditLine) and the end of the
+// document.
 void writeFooter(PageLines& lines, const GallerySettings& settings, std::string_view homePage);
 
 }  // namespace velvara::core

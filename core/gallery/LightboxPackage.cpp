@@ -11,6 +11,7 @@
 #include "core/gallery/FileOutput.h"
 #include "core/gallery/PackageFolder.h"
 #include "core/helpers/Blanks.h"
+#include "core/helpers/FontFamilies.h"
 #include "core/text/Encoding.h"
 
 namespace velvara::core {
@@ -128,8 +129,8 @@ void writeLightboxCss(const GallerySettings& settings, const std::string& path) 
       "#nextLink { right: 0; float: right;}",
       "#prevLink:hover, #prevLink:visited:hover { background: url(images/prevlabel.gif) left 15% no-repeat; }",
       "#nextLink:hover, #nextLink:visited:hover { background: url(images/nextlabel.gif) right 15% no-repeat; }",
-      "#imageDataContainer{ font: " + style.captionFont + "; background-color: " + style.captionBackColor +
-          "; margin: 0 auto; line-height: 1.4em; overflow: auto; width: 100%;}",
+      "#imageDataContainer{ font: " + withoutFoundries(style.captionFont) + "; background-color: " +
+          style.captionBackColor + "; margin: 0 auto; line-height: 1.4em; overflow: auto; width: 100%;}",
       "#imageData{ padding:0 10px; color: " + style.captionColor + "; }",
       "#imageData #imageDetails{ width: 70%; float: left; text-align: left; }",
       "#imageData #caption{ font-weight: " + style.captionWeight + ";}",

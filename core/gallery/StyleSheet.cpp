@@ -5,7 +5,9 @@
 #include <system_error>
 
 #include "core/gallery/FileOutput.h"
+#include "core/gallery/GalleryCredit.h"
 #include "core/gallery/HtmlText.h"
+#include "core/helpers/FontFamilies.h"
 #include "core/helpers/Paths.h"
 #include "core/text/Encoding.h"
 
@@ -40,6 +42,9 @@ void writeStyleCss(const GallerySettings& s) {
   const std::string libraryFolder = s.destFolder + "/library";
   OutputFile sheet(libraryFolder + "/ktvlr.css");
   const auto rule = [&sheet](const std::string& text) { sheet.line(cssEscapeNonAscii(text)); };
+  // A family that an older project stored as the font dialog named it, with
+  // its foundry, would make the browser drop the whole font declaration.
+  const std::string fonts = withoutFoundries(s.titleFontName + "," + s.pageFontFamily);
 
   const std::string pageImage = copyBackgroundImage(s.pageBackImage, libraryFolder);
   if (!pageImage.empty()) {
@@ -47,7 +52,7 @@ void writeStyleCss(const GallerySettings& s) {
   } else {
     rule("body{background-color:" + s.pageBackColor + ";}");
   }
-  rule("#divVLR {text-align:center; font: 11px " + s.titleFontName + "," + s.pageFontFamily + ";}");
+  rule("#divVLR {text-align:center; font: 11px " + fonts + ";}");
   rule("#divVLR a:link, #divVLR a:visited {text-decoration:none;}");
   rule("#divVLR a:hover {color:red;text-decoration:underline;}");
   rule("#tblThumbsLayout {text-align:left; margin: 0 auto;}");
@@ -63,9 +68,7 @@ void writeStyleCss(const GallerySettings& s) {
       "}");
   rule("td#pagingCell a:hover, .currentPage {border: #666 1px solid; background-color:#fff; text-decoration:none;}");
   rule("#pnCell {text-align:right;}");
-  rule(
-      "a.pn, a.pn:LINK,a.pn:VISITED {color: #606060; font: 9px arial, helvetica, sans-serif; text-decoration: none; "
-      "padding: 1px 4px;}");
+  rule(creditRule());
 
   const std::string cellImage = copyBackgroundImage(s.cellBackImage, libraryFolder);
   const std::string cellRule = "td.tdImg {width:" + s.cellWidth + "px; height:" + s.cellHeight +
@@ -79,8 +82,7 @@ void writeStyleCss(const GallerySettings& s) {
 
   rule("img.eImage {border:" + s.thumbBorderWidth + "px solid; border-color:" + s.thumbBorderColor + ";}");
   rule("font.tdTitle { text-align:" + s.titleAlign + "; vertical-align:bottom; font:" + s.titleFontSize + "px " +
-       s.titleFontName + "," + s.pageFontFamily + "; font-weight:" + s.titleFontWeight + "; color:" + s.titleColor +
-       ";}");
+       fonts + "; font-weight:" + s.titleFontWeight + "; color:" + s.titleColor + ";}");
   sheet.close();
 }
 

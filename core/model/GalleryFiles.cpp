@@ -21,6 +21,10 @@ std::string substituteLink(const std::string& link, const std::string& fileName)
   return link.substr(0, at + 1) + fileName;
 }
 
+std::string substituteLinkHref(const std::string& link, const std::string& fileName) {
+  return substituteLink(link, galleryFileReference(fileName));
+}
+
 bool copiesLinkedFiles(std::int16_t galleryStyle) {
   return galleryStyle == static_cast<std::int16_t>(GalleryStyle::Shadowbox);
 }

@@ -29,8 +29,15 @@ struct GalleryFiles {
 GalleryFiles galleryFilesOf(const GallerySettings& settings, const ImageItem& image);
 
 // A link holding "/%" becomes its text up to and including that "/" followed
-// by fileName; any other link stays as it is.
+// by fileName; any other link stays as it is. This is the file the link
+// names on this computer; substituteLinkHref gives the address the pages write.
 std::string substituteLink(const std::string& link, const std::string& fileName);
+
+// The link as the pages write it: substituteLink with fileName encoded as the
+// gallery's references to its own files are (galleryFileReference), so that
+// a name holding "#", "?" or "%" still reaches its file. The rest of the link
+// stays as the user typed it.
+std::string substituteLinkHref(const std::string& link, const std::string& fileName);
 
 // Whether the display style copies the local files that images link to into
 // the gallery's "gallery" folder (the Shadowbox style).

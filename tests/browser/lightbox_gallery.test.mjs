@@ -1,13 +1,15 @@
 // A three-page Lightbox gallery with image links: the overlay opens from a
 // thumbnail with its image and caption (inner link included), steps by its
 // hover areas and by key, fits a photo larger than the window, closes every
-// way it offers, and the paging links reach every page. The gallery is made
-// by the build driver (lib/gallery.mjs).
+// way it offers, and the paging links reach every page. The titles and the
+// caption show in the fonts of a project that stored them as a Linux font
+// dialog names them, with the foundry. The gallery is made by the build
+// driver (lib/gallery.mjs).
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { scenario } from './lib/harness.mjs';
-import { assertFitsWindow, imageGeometry, thumbnails, waitForClosed, waitForImage, waitForLightbox } from './lib/lightbox.mjs';
+import { assertFitsWindow, boxGeometry, thumbnails, waitForClosed, waitForImage, waitForLightbox } from './lib/lightbox.mjs';
 import { LIGHTBOX, makeGallery } from './lib/gallery.mjs';
 
 const HOSTILE_QUERY = "?q=&#39; onmouseover=&#39;window.hacked=1";
@@ -34,7 +36,9 @@ scenario('lightbox_gallery', async (t) => {
     };
   });
   const { pages, photos } = makeGallery(t.workDir, path.join(root, 'gallery'), images,
-    { style: LIGHTBOX, columns: 4, rows: 1, addImageLinks: 1, webTitle: 'Holiday' });
+    { style: LIGHTBOX, columns: 4, rows: 1, addImageLinks: 1, webTitle: 'Holiday',
+      titleFontName: 'Nimbus Sans [urw]', titleFontSize: 14,
+      lightboxStyle: '#000000*#ffffff*#ffffff*13px Nimbus Roman [UKWN], Helvetica, sans-serif*bold*#666666' });
   assert.deepEqual(pages, ['vlr.html', 'vlr1.html', 'vlr2.html']);
 
   const context = await t.launch({ viewport: { width: 1024, height: 700 } });
@@ -53,6 +57,15 @@ scenario('lightbox_gallery', async (t) => {
     assert.equal(await inner.getAttribute('href'), `${base}sites/site01.html`);
     assert.equal(await inner.getAttribute('target'), '_blank');
     assert.equal(page.url(), `${base}gallery/vlr.html`, 'the thumbnail link must not navigate');
+  });
+
+  await t.step('the titles and the caption show in their fonts', async () => {
+    const font = (selector) => page.locator(selector).first().evaluate((element) => {
+      const style = getComputedStyle(element);
+      return [style.fontSize, style.fontFamily.replace(/"/g, '').split(',')[0]];
+    });
+    assert.deepEqual(await font('font.tdTitle'), ['14px', 'Nimbus Sans']);
+    assert.deepEqual(await font('#imageDataContainer'), ['13px', 'Nimbus Roman']);
   });
 
   await t.step('a link cannot add an attribute to the caption', async () => {
@@ -85,7 +98,7 @@ scenario('lightbox_gallery', async (t) => {
     await page.locator('#nextLink').click();
     await waitForImage(page, photos[1], 'Image 2 of 4');
     assert.equal(await page.locator('#caption').innerText(), 'Photo 02 Visit 02');
-    const geometry = await imageGeometry(page);
+    const geometry = await boxGeometry(page);
     assert.equal(geometry.naturalWidth, 3000);
     assertFitsWindow(geometry);
     await t.screenshot(page, 'lightbox-open');
@@ -135,6 +148,7 @@ scenario('lightbox_gallery', async (t) => {
     'the close control': () => page.locator('#bottomNavClose').click(),
     'the key "x"': () => page.keyboard.press('x'),
     'the key "c"': () => page.keyboard.press('c'),
+    'the key "o"': () => page.keyboard.press('o'),
   };
   for (const [how, close] of Object.entries(closers)) {
     await t.step(`${how} closes`, async () => {
@@ -144,6 +158,18 @@ scenario('lightbox_gallery', async (t) => {
       await waitForClosed(page);
     });
   }
+
+  await t.step('keys typed into a field of the page stay the field\'s', async () => {
+    await page.evaluate(() => document.body.insertAdjacentHTML('afterbegin', '<input id="search">'));
+    await thumbnails(page).nth(1).click();
+    await waitForImage(page, photos[1], 'Image 2 of 4');
+    await page.locator('#search').focus();
+    for (const key of ['n', 'ArrowRight', 'p', 'x', 'c', 'o', 'Escape']) await page.keyboard.press(key);
+    assert.equal(await page.locator('#search').inputValue(), 'npxco');
+    await waitForImage(page, photos[1], 'Image 2 of 4');
+    await page.locator('#bottomNavClose').click();
+    await waitForClosed(page);
+  });
 
   await t.step('a key does nothing while the overlay is closed', async () => {
     await page.keyboard.press('ArrowRight');

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { scenario } from './lib/harness.mjs';
-import { assertFitsWindow, imageGeometry, thumbnails, waitForClosed, waitForImage, waitForLightbox } from './lib/lightbox.mjs';
+import { assertFitsWindow, boxGeometry, thumbnails, waitForClosed, waitForImage, waitForLightbox } from './lib/lightbox.mjs';
 import { LIGHTBOX, makeGallery } from './lib/gallery.mjs';
 
 const phone = {
@@ -36,14 +36,14 @@ scenario('lightbox_mobile', async (t) => {
     await waitForImage(page, photos[0], 'Image 1 of 3');
     assert.equal(await page.locator('#caption').innerText(), 'Photo 1');
     assert.equal(await page.locator('#caption a').count(), 0, 'no inner link without image links');
-    assertFitsWindow(await imageGeometry(page));
+    assertFitsWindow(await boxGeometry(page));
     await t.screenshot(page, 'lightbox-phone');
   });
 
   await t.step('taps on the hover areas step both ways', async () => {
     await page.locator('#nextLink').tap();
     await waitForImage(page, photos[1], 'Image 2 of 3');
-    assertFitsWindow(await imageGeometry(page));
+    assertFitsWindow(await boxGeometry(page));
     await page.locator('#prevLink').tap();
     await waitForImage(page, photos[0], 'Image 1 of 3');
   });

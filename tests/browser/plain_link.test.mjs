@@ -1,5 +1,7 @@
 // The plain-link style: each thumbnail is a link to its image's site, an
-// image without a link has no cell, and no overlay is involved.
+// image without a link has no cell, and no overlay is involved. A link that
+// puts the photo's file name in for "%" reaches that file whatever the name
+// holds. The credit at the foot of the page is small and grey, a link or not.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -18,8 +20,16 @@ scenario('plain_link', async (t) => {
       link: i === 2 ? '' : site, linkText: '', width: 640, height: 480,
     };
   });
+  // The last photo links to its original by its file name, which holds "#"
+  // and "%".
+  const original = 'hash#1 50%.jpg';
+  images.push({ title: 'Photo 7', tooltip: 'Tip 7', link: `${base}origs/%`, linkText: '', width: 640, height: 480,
+    fileName: original });
   const { pages } = makeGallery(t.workDir, path.join(root, 'gallery'), images,
     { style: PLAIN_LINK, columns: 4, rows: 1, addImageLinks: 1, webTitle: 'Links' });
+
+  fs.mkdirSync(path.join(root, 'origs'));
+  fs.copyFileSync(path.join(t.workDir, 'sources', original), path.join(root, 'origs', original));
 
   const context = await t.launch({ viewport: { width: 1024, height: 700 } });
   const page = await context.newPage();
@@ -34,7 +44,8 @@ scenario('plain_link', async (t) => {
         assert.equal(await links.nth(i).locator('img.eImage').evaluate((img) => img.complete && img.naturalWidth > 0), true);
       }
     }
-    assert.deepEqual(hrefs, images.filter((image) => image.link).map((image) => image.link));
+    const sites = images.slice(0, 6).filter((image) => image.link).map((image) => image.link);
+    assert.deepEqual(hrefs, [...sites, `${base}origs/hash%231 50%25.jpg`]);
   });
 
   await t.step('a click on a thumbnail opens its site, no overlay', async () => {
@@ -47,5 +58,25 @@ scenario('plain_link', async (t) => {
     await site.waitForLoadState();
     assert.equal(site.url(), `${base}sites/site2.html`);
     assert.equal(await page.locator('#overlay').count(), 0);
+  });
+
+  await t.step('the link to the original reaches the file of that name', async () => {
+    await page.goto(`${base}gallery/vlr1.html`);
+    const [shown] = await Promise.all([
+      context.waitForEvent('page'),
+      page.locator("td.tdImg > a[href*='origs']").click(),
+    ]);
+    await shown.waitForLoadState();
+    assert.equal(shown.url(), `${base}origs/hash%231%2050%25.jpg`);
+    assert.equal(await shown.evaluate(() => document.images[0].naturalWidth), 640);
+    await shown.close();
+  });
+
+  await t.step('the credit at the foot is small and grey', async () => {
+    const look = await page.locator('#pnCell .pn').evaluate((credit) => {
+      const style = getComputedStyle(credit);
+      return [style.fontSize, style.color];
+    });
+    assert.deepEqual(look, ['9px', 'rgb(96, 96, 96)']);
   });
 });

@@ -1,5 +1,6 @@
 // A Shadowbox gallery: a thumbnail with target "_self" opens its large image
 // in a box of the large-image size, one with "_blank" fills the window, a
+// picture is drawn at most at its own size in either, a
 // local HTML page opens in the frame player, a linked file copied into
 // gallery/ opens, a Flash video and a video the browser cannot decode show
 // their download notice, previous and next wrap round, the "skip" counter
@@ -48,6 +49,15 @@ const box = (page) => page.evaluate(() => {
   };
 });
 
+// The size at which the box's picture is drawn, as the visitor sees it: the
+// part of the box's screenshot that is not the box's black.
+async function drawnSize(t, page, name) {
+  const file = await t.screenshot(page.locator('#sb-body'), name);
+  const size = execFileSync('convert', [file, '-bordercolor', 'black', '-border', '1', '-fuzz', '10%', '-trim',
+    '-format', '%w %h', 'info:'], { encoding: 'utf8' });
+  return size.split(' ').map(Number);
+}
+
 const counter = (page) => page.evaluate(() => {
   const links = Array.from(document.querySelectorAll('#sb-counter a'));
   return {
@@ -76,11 +86,12 @@ scenario('shadowbox_gallery', async (t) => {
       link: path.join(docs, 'floorplan.png') },
     { title: 'Clip', tooltip: 'A video clip', sameWindow: true, width: 640, height: 480,
       link: path.join(docs, 'clip.flv') },
+    { title: 'Stamp', tooltip: 'A small picture', sameWindow: false, width: 100, height: 70 },
   ];
   const { links } = makeGallery(t.workDir, folder, images,
     { style: SHADOWBOX, columns: 4, rows: 2, imageWidth: 750, imageHeight: 500, webTitle: 'Trip' });
   assert.deepEqual(links, ['photos/Beach.jpg', 'photos/Tower.jpg', 'photos/Harbour.jpg', 'pages/about.html',
-    'gallery/floorplan.png', 'gallery/clip.flv']);
+    'gallery/floorplan.png', 'gallery/clip.flv', 'photos/Stamp.jpg']);
   fs.mkdirSync(path.join(folder, 'pages'), { recursive: true });
   fs.writeFileSync(path.join(folder, 'pages', 'about.html'),
     '<!DOCTYPE html><html><head><title>About</title></head><body><h1>About this trip</h1></body></html>');
@@ -139,12 +150,13 @@ scenario('shadowbox_gallery', async (t) => {
     assert.equal(size.width, 750);
     assert.equal(size.height, 500);
     assert.equal(await page.locator('#sb-title-inner').innerText(), 'The beach at noon');
-    assert.deepEqual(await counter(page), { numbers: '1 2 3 4 5 6', current: '1' });
+    assert.deepEqual(await drawnSize(t, page, 'shadowbox-self-picture'), [750, 500]);
+    assert.deepEqual(await counter(page), { numbers: '1 2 3 4 5 6 7', current: '1' });
     assert.equal(page.url(), `${base}gallery/index.html`, 'the thumbnail link must not navigate');
     await t.screenshot(page, 'shadowbox-self');
   });
 
-  await t.step('"_blank" fills the window', async () => {
+  await t.step('"_blank" fills the window, the picture drawn at its own size', async () => {
     await page.keyboard.press('ArrowRight');
     await waitForItem(page, 'photos/Tower.jpg');
     await page.locator('#sb-nav-next').click();
@@ -152,7 +164,8 @@ scenario('shadowbox_gallery', async (t) => {
     const size = await box(page);
     assert.equal(size.width, size.windowWidth - 40);
     assert.equal(size.height, size.windowHeight - 40 - size.bars);
-    assert.deepEqual(await counter(page), { numbers: '1 2 3 4 5 6', current: '3' });
+    assert.deepEqual(await drawnSize(t, page, 'shadowbox-blank-picture'), [750, 500]);
+    assert.deepEqual(await counter(page), { numbers: '1 2 3 4 5 6 7', current: '3' });
     await t.screenshot(page, 'shadowbox-blank');
   });
 
@@ -183,13 +196,32 @@ scenario('shadowbox_gallery', async (t) => {
     await t.screenshot(page, 'shadowbox-media-notice');
   });
 
+  await t.step('a small picture is drawn at its own size, also in a large window', async () => {
+    await page.locator('#sb-nav-next').click();
+    await waitForItem(page, 'photos/Stamp.jpg');
+    assert.deepEqual(await drawnSize(t, page, 'shadowbox-small-picture'), [100, 70]);
+    await page.setViewportSize({ width: 2560, height: 1440 });
+    await page.waitForFunction(() => document.getElementById('sb-body').getBoundingClientRect().width === 2520);
+    assert.deepEqual(await drawnSize(t, page, 'shadowbox-small-picture-2560'), [100, 70]);
+    await page.keyboard.press('ArrowLeft');
+    await waitForItem(page, 'gallery/clip.flv');
+    for (const [name, size] of [['Beach', [750, 500]], ['Harbour', [750, 500]]]) {
+      await page.locator('#sb-counter a', { hasText: String(images.findIndex((image) => image.title === name) + 1) }).click();
+      await waitForItem(page, `photos/${name}.jpg`);
+      assert.deepEqual(await drawnSize(t, page, `shadowbox-${name}-2560`), size);
+    }
+    await page.setViewportSize({ width: 1280, height: 900 });
+  });
+
   await t.step('next after the last comes the first, previous before the first the last', async () => {
+    await page.locator('#sb-counter a', { hasText: '7' }).click();
+    await waitForItem(page, 'photos/Stamp.jpg');
     await page.locator('#sb-nav-next').click();
     await waitForItem(page, 'photos/Beach.jpg');
     await page.keyboard.press('ArrowLeft');
-    await waitForItem(page, 'gallery/clip.flv');
+    await waitForItem(page, 'photos/Stamp.jpg');
     await page.locator('#sb-nav-previous').click();
-    await waitForItem(page, 'gallery/floorplan.png');
+    await waitForItem(page, 'gallery/clip.flv');
   });
 
   await t.step('the "skip" counter jumps to the number clicked', async () => {
@@ -225,6 +257,35 @@ scenario('shadowbox_gallery', async (t) => {
     await page.locator('#sb-overlay').click({ position: { x: 5, y: 5 } });
     await waitForClosed(page);
     await t.screenshot(page, 'shadowbox-closed');
+  });
+
+  await t.step('"n" and "p" step, "c", "q" and "x" close', async () => {
+    await thumbnails(page).nth(0).click();
+    await waitForItem(page, 'photos/Beach.jpg');
+    await page.keyboard.press('n');
+    await waitForItem(page, 'photos/Tower.jpg');
+    await page.keyboard.press('p');
+    await waitForItem(page, 'photos/Beach.jpg');
+    for (const key of ['c', 'q', 'x']) {
+      if (key !== 'c') {
+        await thumbnails(page).nth(1).click();
+        await waitForItem(page, 'photos/Tower.jpg');
+      }
+      await page.keyboard.press(key);
+      await waitForClosed(page);
+    }
+  });
+
+  await t.step('keys typed into a field of the page stay the field\'s', async () => {
+    await page.evaluate(() => document.body.insertAdjacentHTML('afterbegin', '<input id="search">'));
+    await thumbnails(page).nth(1).click();
+    await waitForItem(page, 'photos/Tower.jpg');
+    await page.locator('#search').focus();
+    for (const key of ['n', 'ArrowRight', 'p', 'c', 'q', 'x', 'Escape']) await page.keyboard.press(key);
+    assert.equal(await page.locator('#search').inputValue(), 'npcqx');
+    await waitForItem(page, 'photos/Tower.jpg');
+    await page.locator('#sb-nav-close').click();
+    await waitForClosed(page);
   });
 
   await t.step('a video the browser takes but cannot decode turns into the download notice', async () => {

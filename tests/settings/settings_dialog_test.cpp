@@ -207,6 +207,19 @@ TEST_F(DialogTest, TheLightboxFontDialogCarriesTheCaptionWeight) {
   EXPECT_EQ(record.lightboxStyle, "#000000*#FFFFFF*#FFFFFF*12px Courier, Helvetica, sans-serif*normal*#666666");
 }
 
+// A desktop's font dialog names a family that several foundries provide with
+// the foundry in brackets; the family is kept by its own name.
+TEST_F(DialogTest, AFamilyIsKeptWithoutTheFoundryTheFontDialogNames) {
+  host.fonts = {core::FontChoice{"Nimbus Sans [urw]", 14}, core::FontChoice{"Nimbus Roman [UKWN]", 12, true}};
+  click("cmdImg_choose_font");
+  click("cmdIimageDataContainer_font");
+  EXPECT_EQ(control<FontSample>("lblImg_font_name").text(), "Nimbus Sans");
+  EXPECT_EQ(control<FontSample>("lblImageContainerSample").fontName(), "Nimbus Roman");
+  editor.getValues();
+  EXPECT_EQ(record.titleFontName, "Nimbus Sans");
+  EXPECT_EQ(record.lightboxStyle, "#000000*#FFFFFF*#FFFFFF*12px Nimbus Roman, Helvetica, sans-serif*bold*#666666");
+}
+
 TEST_F(DialogTest, ACancelledFontDialogKeepsTheFontAndComplainsOnlyWithoutOne) {
   click("cmdWebTitleFont");
   EXPECT_TRUE(host.messages.empty());

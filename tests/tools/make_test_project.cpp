@@ -5,7 +5,8 @@
 //
 // SPEC holds one "key=value" per line. Settings start from the program's
 // defaults; the keys destFolder, webTitle, galleryStyle, columns, rows,
-// addImageLinks, imageWidth and imageHeight override them. Every line
+// addImageLinks, imageWidth, imageHeight, titleFontName, titleFontSize and
+// lightboxStyle override them. Every line
 // "image=path|title|tooltip|link|linkText" adds an image as the program's
 // adding command does (base name from the title, made unique, opening in a new
 // window); a sixth field "_self" or "_blank" sets where its link opens.
@@ -57,6 +58,12 @@ bool applySetting(GallerySettings& settings, const std::string& key, const std::
     settings.imageWidth = value;
   } else if (key == "imageHeight") {
     settings.imageHeight = value;
+  } else if (key == "titleFontName") {
+    settings.titleFontName = value;
+  } else if (key == "titleFontSize") {
+    settings.titleFontSize = value;
+  } else if (key == "lightboxStyle") {
+    settings.lightboxStyle = value;
   } else {
     return false;
   }

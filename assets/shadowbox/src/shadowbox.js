@@ -273,18 +273,32 @@ window.Shadowbox = Shadowbox;
     });
   };
 
+  // Whether element takes what the visitor types.
+  var isField = function (element) {
+    return !!element && (element.isContentEditable || /^(input|textarea|select)$/i.test(element.tagName || ''));
+  };
+
+  // Keys typed into a field of the page, and keys with Ctrl, Alt or the
+  // system key, stay the page's and the browser's.
   var onKey = function (e) {
     if (!opened || !options.enableKeys) return;
-    switch (lib.keyName(e)) {
+    if (e.ctrlKey || e.altKey || e.metaKey || isField(lib.getTarget(e))) return;
+    var name = lib.keyName(e);
+    switch (name.length === 1 ? name.toLowerCase() : name) {
       case 'Escape':
+      case 'c':
+      case 'q':
+      case 'x':
         lib.preventDefault(e);
         S.close();
         break;
       case 'ArrowLeft':
+      case 'p':
         lib.preventDefault(e);
         S.previous();
         break;
       case 'ArrowRight':
+      case 'n':
         lib.preventDefault(e);
         S.next();
         break;

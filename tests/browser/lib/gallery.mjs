@@ -13,6 +13,8 @@ export const LIGHTBOX = 0;
 export const SHADOWBOX = 1;
 export const PLAIN_LINK = 2;
 
+const optionalSettings = ['addImageLinks', 'titleFontName', 'titleFontSize', 'lightboxStyle'];
+
 function requiredProgram(variable) {
   const program = process.env[variable];
   if (!program) {
@@ -41,11 +43,13 @@ function thumbnailLinks(folder, pages) {
   });
 }
 
-// images: [{ title, tooltip, link, linkText, sameWindow, width, height }]: the
-// source photo's size; sameWindow, when given, is where the image's link
-// opens ("_self" or "_blank"), else the program's default for a new image.
+// images: [{ title, tooltip, link, linkText, sameWindow, width, height,
+// fileName }]: the source photo's size and, when given, its file name (else
+// IMG_NN.jpg); sameWindow, when given, is where the image's link opens
+// ("_self" or "_blank"), else the program's default for a new image.
 // settings: { style, columns, rows, webTitle } and, where the program's
-// default will not do, addImageLinks, imageWidth and imageHeight.
+// default will not do, imageWidth, imageHeight and the settings of
+// optionalSettings.
 // Returns the gallery's page names, the address ending of each image's large
 // photo and the address each thumbnail links to.
 export function makeGallery(workDir, folder, images, settings) {
@@ -63,9 +67,11 @@ export function makeGallery(workDir, folder, images, settings) {
     `imageWidth=${settings.imageWidth ?? 4000}`,
     `imageHeight=${settings.imageHeight ?? 4000}`,
   ];
-  if (settings.addImageLinks !== undefined) spec.push(`addImageLinks=${settings.addImageLinks}`);
+  for (const key of optionalSettings) {
+    if (settings[key] !== undefined) spec.push(`${key}=${settings[key]}`);
+  }
   images.forEach((image, i) => {
-    const source = path.join(sources, `IMG_${String(i + 1).padStart(2, '0')}.jpg`);
+    const source = path.join(sources, image.fileName ?? `IMG_${String(i + 1).padStart(2, '0')}.jpg`);
     makeJpeg(source, image.width, image.height, i);
     const fields = [source, image.title, image.tooltip, image.link ?? '', image.linkText ?? ''];
     if (image.sameWindow !== undefined) fields.push(image.sameWindow ? '_self' : '_blank');

@@ -118,9 +118,10 @@ class Context {
     });
   }
 
-  async screenshot(page, name) {
+  // Saves what a page, or one element of it (a locator), shows.
+  async screenshot(target, name) {
     const file = path.join(this.artifactDir, `${name}.png`);
-    await page.screenshot({ path: file });
+    await target.screenshot({ path: file });
     console.log(`# screenshot: ${file}`);
     return file;
   }

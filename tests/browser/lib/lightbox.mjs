@@ -42,33 +42,42 @@ export async function waitForClosed(page) {
   });
 }
 
-// The displayed size of the large image, the window's size and the image's
-// own size.
-export async function imageGeometry(page) {
+// Where the large image, the caption strip and the close control lie in the
+// window (each as the window sees it: top 0 is the window's top edge), the
+// image's own size and the window's size. The window is measured by
+// window.innerWidth and innerHeight: the gallery pages are shown in quirks
+// mode, where the root element's size is the whole document's.
+export async function boxGeometry(page) {
   return page.evaluate(() => {
+    const rect = (id) => {
+      const r = document.getElementById(id).getBoundingClientRect();
+      return { top: r.top, left: r.left, bottom: r.bottom, right: r.right, width: r.width, height: r.height };
+    };
     const image = document.getElementById('lightboxImage');
-    const box = image.getBoundingClientRect();
     return {
-      width: box.width,
-      height: box.height,
-      top: box.top + window.scrollY,
-      left: box.left + window.scrollX,
+      image: rect('lightboxImage'),
+      caption: rect('imageDataContainer'),
+      close: rect('bottomNavClose'),
       naturalWidth: image.naturalWidth,
       naturalHeight: image.naturalHeight,
-      windowWidth: document.documentElement.clientWidth,
-      windowHeight: document.documentElement.clientHeight,
-      scrollY: window.scrollY,
+      windowWidth: window.innerWidth,
+      windowHeight: window.innerHeight,
     };
   });
 }
 
-// Asserts that the image lies wholly inside the window and keeps its shape.
+// Asserts that the image, its caption and the close control lie wholly inside
+// the window, and that the image keeps its shape and is never drawn larger
+// than it is.
 export function assertFitsWindow(geometry) {
   const g = geometry;
-  assert.ok(g.width <= g.windowWidth && g.height <= g.windowHeight,
-    `image ${g.width}x${g.height} larger than the window ${g.windowWidth}x${g.windowHeight}`);
-  assert.ok(g.left >= 0 && g.top - g.scrollY >= 0 && g.top - g.scrollY + g.height <= g.windowHeight,
-    `image not inside the window: ${JSON.stringify(g)}`);
-  const shape = (g.width / g.height) / (g.naturalWidth / g.naturalHeight);
+  for (const part of ['image', 'caption', 'close']) {
+    const r = g[part];
+    assert.ok(r.top >= 0 && r.left >= 0 && r.bottom <= g.windowHeight && r.right <= g.windowWidth,
+      `the ${part} lies outside the ${g.windowWidth}x${g.windowHeight} window: ${JSON.stringify(g)}`);
+  }
+  assert.ok(g.image.width <= g.naturalWidth && g.image.height <= g.naturalHeight,
+    `image drawn larger than it is: ${JSON.stringify(g)}`);
+  const shape = (g.image.width / g.image.height) / (g.naturalWidth / g.naturalHeight);
   assert.ok(Math.abs(shape - 1) < 0.02, `image distorted: ${JSON.stringify(g)}`);
 }

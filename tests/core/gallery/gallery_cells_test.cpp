@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
 #include "tests/support/TempDir.h"
@@ -95,6 +96,41 @@ TEST(LinkSubstitution, ReplacesFromTheSlashPercentOnWithTheFileName) {
   EXPECT_EQ(substituteLink("a/%/b/%", "IMG_01.JPG"), "a/IMG_01.JPG");
   EXPECT_EQ(substituteLink("page.html?x=5%20", "IMG_01.JPG"), "page.html?x=5%20");
   EXPECT_EQ(substituteLink("", "IMG_01.JPG"), "");
+}
+
+// The name put in for "%" is encoded as the gallery's references to its own
+// files are, so that the browser asks for that file; the rest of the link
+// stays as typed. A Shadowbox link to a local file is still looked up by the
+// file's own name.
+TEST(LinkSubstitution, TheNamePutInReachesItsFileInEveryStyle) {
+  testing::TempDir dir;
+  std::filesystem::create_directories(dir.file("origs"));
+  std::fclose(std::fopen(dir.file("origs/hash#1 50%.jpg").c_str(), "w"));
+  const struct {
+    std::string link;
+    std::string href;
+  } cases[] = {
+      {"../origs/%", "../origs/hash%231 50%25.jpg"},
+      {"http://127.0.0.1/50%25 off/%", "http://127.0.0.1/50%25 off/hash%231 50%25.jpg"},
+      {"page.html?n=5%#top", "page.html?n=5%#top"},
+  };
+  using Writer = void (*)(PageLines&, const GallerySettings&, const CellArguments&);
+  for (const Writer write : {Writer{writeCellLink}, Writer{writeCellLightbox}, Writer{writeCellShadowbox}}) {
+    for (const auto& c : cases) {
+      CellArguments arguments = cell(c.link, "Original");
+      arguments.fileName = "hash#1 50%.jpg";
+      PageLines lines;
+      write(lines, cellSettings(), arguments);
+      std::string cellText;
+      for (const std::string& line : lines) cellText += line + "\n";
+      EXPECT_NE(cellText.find("href='" + c.href + "'"), std::string::npos) << cellText;
+    }
+  }
+  CellArguments local = cell(dir.file("origs/%"));
+  local.fileName = "hash#1 50%.jpg";
+  PageLines lines;
+  writeCellShadowbox(lines, cellSettings(), local);
+  EXPECT_NE(lines[2].find("href='gallery/hash%231 50%25.jpg'"), std::string::npos) << lines[2];
 }
 
 TEST(LinkCell, WritesSixLinesWithTheSubstitutedLink) {

@@ -150,13 +150,26 @@ TEST(LightboxCss, TwoFieldStyleLeavesTheOtherValuesEmpty) {
             "background-color: #123456; }");
 }
 
-TEST(LightboxCss, NonAsciiFontNamesAreEscaped) {
-  TempDir dir;
-  GallerySettings settings;
-  settings.lightboxStyle = "#000000*#ffffff*#ffffff*10px Caf\xC3\xA9*bold*#666666";
-  writeLightboxCss(settings, dir.file("lightbox.css"));
-  const auto lines = crlfLines(readFile(dir.file("lightbox.css")));
-  EXPECT_NE(lines[14].find("font: 10px Caf\\E9 ;"), std::string::npos) << lines[14];
+// Families reach the sheet as a browser takes them: escaped where they are
+// not ASCII, and without the foundry that an older project may have stored
+// with a family as the font dialog named it.
+TEST(LightboxCss, FontNamesAreWrittenAsTheBrowserTakesThem) {
+  const struct {
+    const char* font;
+    const char* written;
+  } cases[] = {
+      {"10px Caf\xC3\xA9", "font: 10px Caf\\E9 ;"},
+      {"14px Nimbus Roman [UKWN], Helvetica, sans-serif", "font: 14px Nimbus Roman, Helvetica, sans-serif;"},
+      {"14px C059 [urw],Z003 [URW ]", "font: 14px C059,Z003;"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    GallerySettings settings;
+    settings.lightboxStyle = std::string("#000000*#ffffff*#ffffff*") + c.font + "*bold*#666666";
+    writeLightboxCss(settings, dir.file("lightbox.css"));
+    const auto lines = crlfLines(readFile(dir.file("lightbox.css")));
+    EXPECT_NE(lines[14].find(c.written), std::string::npos) << lines[14];
+  }
 }
 
 class LightboxFiles : public ::testing::Test {

@@ -68,8 +68,8 @@ TEST_F(StyleSheet, DefaultsGiveTheEighteenRules) {
       "}",
       "td#pagingCell a:hover, .currentPage {border: #666 1px solid; background-color:#fff; text-decoration:none;}",
       "#pnCell {text-align:right;}",
-      "a.pn, a.pn:LINK,a.pn:VISITED {color: #606060; font: 9px arial, helvetica, sans-serif; text-decoration: none; "
-      "padding: 1px 4px;}",
+      "a.pn, a.pn:LINK,a.pn:VISITED,span.pn {color: #606060; font: 9px arial, helvetica, sans-serif; "
+      "text-decoration: none; padding: 1px 4px;}",
       "td.tdImg {width:160px; height:120px; border: 1px solid; border-color:#aaaaaa #666666 #666666 #aaaaaa; "
       "vertical-align: top; text-align:center;background-color:#7F7F7F}",
       "img.eImage {border:1px solid; border-color:#FFFFFF;}",
@@ -114,11 +114,28 @@ TEST_F(StyleSheet, BackgroundNamesStayOneLineAndFoldersAreNoImages) {
   EXPECT_FALSE(fs::exists(library / "folder.jpg"));
 }
 
-TEST_F(StyleSheet, NonAsciiFontNamesAreEscaped) {
-  settings.titleFontName = "Fran\xC3\xA7ois";
-  writeStyleCss(settings);
-  EXPECT_EQ(sheetLines(library / "ktvlr.css")[1],
-            "#divVLR {text-align:center; font: 11px Fran\\E7 ois,Arial, Helvetica, sans-serif;}");
+// The title font reaches the sheet as a browser takes it: escaped where it is
+// not ASCII, and without the foundry that an older project may have stored
+// with the family as the font dialog named it; a bracket that is no foundry
+// stays.
+TEST_F(StyleSheet, TheTitleFontIsWrittenAsTheBrowserTakesIt) {
+  const struct {
+    const char* name;
+    const char* written;
+  } cases[] = {
+      {"Fran\xC3\xA7ois", "Fran\\E7 ois"},
+      {"Nimbus Sans [urw]", "Nimbus Sans"},
+      {"URW Bookman [UKWN] ", "URW Bookman "},
+      {"[urw]", "[urw]"},
+  };
+  for (const auto& c : cases) {
+    settings.titleFontName = c.name;
+    writeStyleCss(settings);
+    const Lines lines = sheetLines(library / "ktvlr.css");
+    const std::string fonts = std::string(c.written) + ",Arial, Helvetica, sans-serif";
+    EXPECT_EQ(lines[1], "#divVLR {text-align:center; font: 11px " + fonts + ";}");
+    EXPECT_NE(lines[17].find("font:10px " + fonts + ";"), std::string::npos) << lines[17];
+  }
 }
 
 TEST_F(StyleSheet, MissingLibraryFolderIsThrownWithThePath) {

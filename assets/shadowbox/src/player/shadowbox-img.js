@@ -1,7 +1,7 @@
 /*
  * Image player of the Shadowbox overlay: loads the picture first, so the
  * overlay shows its loading indicator until the picture is there, then shows
- * it as large as the box allows without changing its proportions.
+ * it in the box, made smaller to fit where the box is smaller, never larger.
  */
 var Shadowbox = window.Shadowbox || {};
 window.Shadowbox = Shadowbox;
