@@ -21,6 +21,7 @@ inline constexpr int kProjectFileInEmptiedFolder = 1008;  // %1 project file, %2
 inline constexpr int kDataFolderEmptied = 1009;           // %1 data folder
 inline constexpr int kImageFieldLineBreak = 1010;         // %1 image number, %2 file name, %3 field
 inline constexpr int kReplaceFile = 1011;                 // %1 file
+inline constexpr int kProjectFileGone = 1012;             // %1 project file
 
 // Messages of adding images.
 inline constexpr int kNameNotUtf8 = 1013;       // %1 path

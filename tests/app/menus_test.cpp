@@ -235,8 +235,9 @@ TEST_P(RecentMenuTest, EntriesShowWithTheSeparatorAndARecentOpenKeepsTheOrder) {
 INSTANTIATE_TEST_SUITE_P(ThreeAndEight, RecentMenuTest, ::testing::Values(3, 8));
 
 // Exactly the open project's recent entry shows a check mark after any click
-// on an entry, whether its project opened or not; the others show no box.
-TEST_F(MenusTest, OnlyTheOpenProjectsRecentEntryIsMarkedAfterEveryClick) {
+// on an entry, whether its project opened or not; the others show no box. An
+// entry whose file is gone says so.
+TEST_F(MenusTest, OnlyTheOpenProjectsRecentEntryIsMarkedAfterEveryClickAndAGoneFileIsReported) {
   const std::string first = writeProject("first.vlr", 1);
   const std::string damaged = writeProject("damaged.vlr", 1);
   const std::string second = writeProject("second.vlr", 1);
@@ -263,9 +264,25 @@ TEST_F(MenusTest, OnlyTheOpenProjectsRecentEntryIsMarkedAfterEveryClick) {
   EXPECT_EQ(marks(), secondMarked);
   clickFileMenuItem(window, entries[1]);
   EXPECT_EQ(marks(), secondMarked) << "the open project opened again";
-  fs::remove(second);
+  // A project whose file is gone is not opened in silence; its entry stays.
+  fs::rename(second, dir_.file("renamed.vlr"));
   clickFileMenuItem(window, entries[1]);
   EXPECT_EQ(marks(), secondMarked) << "the open project, whose file is gone";
+  ASSERT_EQ(prompts_.messages.size(), 2u);
+  EXPECT_EQ(prompts_.messages[1].icon, core::MessageIcon::Exclamation);
+  EXPECT_EQ(prompts_.messages[1].buttons, core::MessageButtons::Ok);
+  EXPECT_EQ(prompts_.messages[1].title, std::nullopt);
+  EXPECT_EQ(prompts_.messages[1].text, "The project '" + second +
+                                           "' could not be opened: the file is no longer there. It may have been "
+                                           "renamed, moved or deleted.");
+  EXPECT_EQ(window.recentList().sFile(1), second);
+  EXPECT_EQ(data_.project.images.count(), 1);
+  strings_.setCurrentLanguage(1031);
+  clickFileMenuItem(window, entries[1]);
+  ASSERT_EQ(prompts_.messages.size(), 3u);
+  EXPECT_EQ(prompts_.messages[2].text, "Das Projekt '" + second +
+                                           "' konnte nicht geöffnet werden: Die Datei ist nicht mehr vorhanden. Sie "
+                                           "wurde vielleicht umbenannt, verschoben oder gelöscht.");
 
   clickFileMenuItem(window, entries[3]);
   EXPECT_EQ(data_.project.projectFile, first);
