@@ -65,15 +65,35 @@ void clickFileMenuItem(Form1& window, QAction* item) {
 }
 
 // A newcomer adds a folder, types a title and saves: "Save Project As..."
-// follows the images after "Add folder..." as after "Add image...".
+// follows the images after "Add folder..." as after "Add image...". An adding
+// that adds nothing changes no menu state: after New the empty project can
+// still be saved.
 TEST_F(MenusTest, AddFolderLetsTheUserSaveTheImagesItAdded) {
   Form1& window = start();
   const std::string folder = dir_.file("new photos");
+  const std::string empty = dir_.file("no photos");
+  fs::create_directories(empty);
   fs::create_directories(folder);
   for (const char* name : {"a.jpg", "b.jpg"}) velvara::testing::writeTestImage(folder + "/" + name, {80, 60});
-  prompts_.folders = {std::nullopt, folder};
-  QTest::mouseClick(window.controls().cmdAddFolder, Qt::LeftButton);
-  EXPECT_FALSE(window.menus().mnuSaveAs->isEnabled()) << "nothing added";
+  const auto addingNothing = [this, &window, &empty] {
+    prompts_.folders = {std::nullopt, empty};
+    prompts_.fileNameLists = {std::nullopt};
+    QTest::mouseClick(window.controls().cmdAddFolder, Qt::LeftButton);
+    QTest::mouseClick(window.controls().cmdAddFolder, Qt::LeftButton);
+    QTest::mouseClick(window.controls().cmdAddImage, Qt::LeftButton);
+    ASSERT_EQ(prompts_.folderRequests.size() + prompts_.fileRequests.size(), 3u);
+    prompts_.folderRequests.clear();
+    prompts_.fileRequests.clear();
+  };
+  addingNothing();
+  EXPECT_FALSE(window.menus().mnuSaveAs->isEnabled());
+  EXPECT_EQ(imageCommands(window), (std::vector<bool>{false, false, true, true}));
+  window.menus().mnuNewProject->trigger();
+  addingNothing();
+  EXPECT_TRUE(window.menus().mnuSaveAs->isEnabled());
+  EXPECT_EQ(imageCommands(window), (std::vector<bool>(4, false)));
+
+  prompts_.folders = {folder};
   QTest::mouseClick(window.controls().cmdAddFolder, Qt::LeftButton);
   ASSERT_EQ(data_.project.images.count(), 2);
   EXPECT_TRUE(window.menus().mnuSaveAs->isEnabled());
