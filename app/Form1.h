@@ -170,6 +170,9 @@ class Form1 : public QMainWindow {
   bool save_project(bool askName);
   void refresh_recent_menu();
   void add_recent_project(const std::string& path);
+  // Opens recent entry entry, keeping the list's order; a file that is gone
+  // is reported, naming it, and its entry stays.
+  void openRecentProject(std::int32_t entry);
   // "Make web gallery", Export, Links and Images usable exactly when the
   // project holds images.
   void applyImageCommandsRule();

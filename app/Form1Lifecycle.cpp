@@ -19,6 +19,7 @@
 #include "core/files/UrlList.h"
 #include "core/folders/DataFolder.h"
 #include "core/gallery/MakeGallery.h"
+#include "core/helpers/Paths.h"
 #include "core/helpers/WebColors.h"
 #include "core/imaging/ReadableFormats.h"
 #include "i18n/AddedStrings.h"
@@ -294,6 +295,21 @@ void Form1::add_recent_project(const std::string& path) {
   refresh_recent_menu();
 }
 
+void Form1::openRecentProject(std::int32_t entry) {
+  const std::string path = recentList_.sFile(entry);
+  if (core::pathExists(path)) {
+    open_project(path, false);
+  } else {
+    // Opening nothing without a word would leave the user clicking an entry
+    // that does nothing.
+    host_->showMessage({core::MessageIcon::Exclamation, core::MessageButtons::Ok, std::nullopt,
+                        strings_.fillIn(i18n::added::kProjectFileGone, {path})});
+  }
+  // The click toggled the open project's mark; an open that failed left it
+  // so.
+  refresh_recent_menu();
+}
+
 void Form1::connectCommands() {
   connectMenus();
   connect(menus_.mnuExit, &QAction::triggered, this, &Form1::mnuExit_Click);
@@ -301,13 +317,8 @@ void Form1::connectCommands() {
   connect(controls_.usPicInRow, &widgets::usNumericBox::change, this,
           [this](double& numValue) { usPicInRow_Change(numValue); });
   for (int i = 1; i <= 8; ++i) {
-    commands_.connect(menus_.mnuMRU[i], this, [this, i] {
-      const std::int32_t entry = menus_.mnuMRU[i]->data().toString().toInt();
-      open_project(recentList_.sFile(entry), false);
-      // The click toggled the open project's mark; an open that failed left
-      // it so.
-      refresh_recent_menu();
-    });
+    commands_.connect(menus_.mnuMRU[i], this,
+                      [this, i] { openRecentProject(menus_.mnuMRU[i]->data().toString().toInt()); });
   }
 }
 

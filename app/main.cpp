@@ -37,9 +37,9 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     auto window = std::make_unique<app::Form1>(strings, prompts, data);
-    window->setLinkChecker([&data, &strings, &window] {
-      linkcheck::frmVerifyLinks checker(data.project, data.urlHistory, strings, linkcheck::probeAddress(), nullptr,
-                                        window.get());
+    window->setLinkChecker([&data, &strings, &prompts, &window] {
+      linkcheck::frmVerifyLinks checker(data.project, data.urlHistory, strings, prompts, linkcheck::probeAddress(),
+                                        nullptr, window.get());
       checker.doModal();
     });
     std::vector<std::string> arguments(argv + 1, argv + argc);

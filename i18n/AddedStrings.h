@@ -22,6 +22,7 @@ inline constexpr int kDataFolderEmptied = 1009;           // %1 data folder
 inline constexpr int kImageFieldLineBreak = 1010;         // %1 image number, %2 file name, %3 field
 inline constexpr int kReplaceFile = 1011;                 // %1 file
 inline constexpr int kSettingsFolderEmptied = 1012;       // %1 folder of the settings store
+inline constexpr int kProjectFileGone = 1018;             // %1 project file
 inline constexpr int kSettingsNotStored = 1019;           // %1 store file, %2 reason
 
 // Messages of adding images.

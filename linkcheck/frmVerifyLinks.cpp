@@ -59,7 +59,8 @@ QPushButton* makeButton(const char* name, QWidget* parent) {
 }  // namespace
 
 frmVerifyLinks::frmVerifyLinks(core::Project& project, core::KeyedCollection<std::string>& urlHistory,
-                               i18n::StringService& strings, std::string probeUrl, Clock* clock, QWidget* parent)
+                               i18n::StringService& strings, core::Prompts& prompts, std::string probeUrl, Clock* clock,
+                               QWidget* parent)
     : QDialog(parent),
       project_(project),
       urlHistory_(urlHistory),
@@ -70,6 +71,7 @@ frmVerifyLinks::frmVerifyLinks(core::Project& project, core::KeyedCollection<std
         applyCaptions();
       }),
       verifier_(clock ? *clock : steadyClock_, [this] { return stopRequested_; }),
+      commands_(prompts),
       listView1_(new QTreeWidget(this)),
       label1_(new QLabel(this)),
       txtBaseUrl_(new QLineEdit(this)),
@@ -112,11 +114,11 @@ frmVerifyLinks::frmVerifyLinks(core::Project& project, core::KeyedCollection<std
   connect(listView1_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
     if (isChecking_ && !scrollingToRow_) followingRun_ = false;
   });
-  connect(cmdVerify_, &QPushButton::clicked, this, &frmVerifyLinks::cmdVerifyClicked);
+  commands_.connect(cmdVerify_, this, [this] { cmdVerifyClicked(); });
   windowing::openOnOwnersScreen(*this);
   connect(cmdStop_, &QPushButton::clicked, this, [this] { stopRequested_ = true; });
-  connect(cmdEdit_, &QPushButton::clicked, this, &frmVerifyLinks::cmdEditClicked);
-  connect(cmdExit_, &QPushButton::clicked, this, &frmVerifyLinks::cmdExitClicked);
+  commands_.connect(cmdEdit_, this, [this] { cmdEditClicked(); });
+  commands_.connect(cmdExit_, this, [this] { cmdExitClicked(); });
   applyCaptions();
 }
 
@@ -267,8 +269,9 @@ void frmVerifyLinks::cmdExitClicked() {
   accept();
 }
 
+// Closing would unload what the running command works on.
 void frmVerifyLinks::closeEvent(QCloseEvent* event) {
-  if (isChecking_) {
+  if (isChecking_ || commands_.running()) {
     event->ignore();
     return;
   }
@@ -276,7 +279,7 @@ void frmVerifyLinks::closeEvent(QCloseEvent* event) {
 }
 
 void frmVerifyLinks::reject() {
-  if (!isChecking_) QDialog::reject();
+  if (!isChecking_ && !commands_.running()) QDialog::reject();
 }
 
 }  // namespace velvara::linkcheck

@@ -2,7 +2,10 @@
 // The link checker: lists every file and link a gallery of the project
 // depends on, tests them on request with a live status per row, lets the
 // user stop a run, edit a link to a page and set the base address for
-// relative links.
+// relative links. Verify, Edit and Close run one at a time, through the
+// window's command gate: the URL dialog of Edit and a run both let the event
+// loop run, where a screen reader still reaches the buttons. Stop is no
+// command of the gate, so that it stops a run.
 #include <QDialog>
 #include <string>
 
@@ -13,6 +16,7 @@
 #include "linkcheck/ProbeAddress.h"
 #include "linkcheck/UrlVerifier.h"
 #include "platform/mlruntime/LanguageSupport.h"
+#include "widgets/commands/CommandGate.h"
 
 class QLabel;
 class QLineEdit;
@@ -30,10 +34,12 @@ class frmVerifyLinks : public QDialog {
   Q_OBJECT
 
  public:
-  // probeUrl: the address that tells whether web addresses can be tested;
-  // clock: where the time limits are read, the steady clock when null.
+  // prompts: where a refused command beeps; probeUrl: the address that
+  // tells whether web addresses can be tested; clock: where the time limits
+  // are read, the steady clock when null.
   frmVerifyLinks(core::Project& project, core::KeyedCollection<std::string>& urlHistory, i18n::StringService& strings,
-                 std::string probeUrl = probeAddress(), Clock* clock = nullptr, QWidget* parent = nullptr);
+                 core::Prompts& prompts, std::string probeUrl = probeAddress(), Clock* clock = nullptr,
+                 QWidget* parent = nullptr);
 
   // Fills the list, then shows the window modally until it is closed.
   void doModal();
@@ -67,6 +73,7 @@ class frmVerifyLinks : public QDialog {
   SteadyClock steadyClock_;
   mlruntime::LanguageSupport languageSupport_;
   UrlVerifier verifier_;
+  widgets::CommandGate commands_;
 
   QTreeWidget* listView1_;
   QLabel* label1_;

@@ -62,14 +62,15 @@ void ImageAdder::addMany(const std::vector<std::string>& paths, core::NonUtf8Nam
                      });
 }
 
-void ImageAdder::refreshAfterAdding() {
-  if (imageCommandsRule_) imageCommandsRule_();
+void ImageAdder::refreshAfterAdding(std::int32_t countBefore) {
+  if (imageCommandsRule_ && project_.images.count() > countBefore) imageCommandsRule_();
   strip_.arrangeSlides();
   strip_.scrollSlideIntoView(project_.images.count() - 1);
 }
 
 void ImageAdder::addImagesFromDialog(const std::string& buttonCaption) {
   details_.commitImageDetails();
+  const std::int32_t countBefore = project_.images.count();
   core::FileDialogRequest request;
   request.startFolder = sourceFolder_;
   request.title = "Select images";
@@ -89,11 +90,12 @@ void ImageAdder::addImagesFromDialog(const std::string& buttonCaption) {
     host_.hideBusyPanel();
   }
   refused.report(host_);
-  refreshAfterAdding();
+  refreshAfterAdding(countBefore);
 }
 
 void ImageAdder::addFolderFromBrowser(const std::string& buttonCaption, bool withSubfolders) {
   details_.commitImageDetails();
+  const std::int32_t countBefore = project_.images.count();
   core::FolderDialogRequest request;
   request.title = host_.strings().loadMlString(176, "Please select folder with original images");
   request.startFolder = sourceFolder_;
@@ -104,7 +106,7 @@ void ImageAdder::addFolderFromBrowser(const std::string& buttonCaption, bool wit
     addFolderImages(*folder, withSubfolders);
     host_.hideBusyPanel();
   }
-  refreshAfterAdding();
+  refreshAfterAdding(countBefore);
 }
 
 void ImageAdder::addFolderImages(const std::string& folder, bool withSubfolders) {
@@ -152,6 +154,7 @@ void ImageAdder::addFolderOnce(const std::string& folder, bool withSubfolders, s
 
 void ImageAdder::addDroppedFiles(const QList<QUrl>& urls) {
   details_.commitImageDetails();
+  const std::int32_t countBefore = project_.images.count();
   std::vector<std::string> paths = droppedLocalFiles(urls);
   host_.showProgress(0, static_cast<int>(paths.size()));
   host_.setMainWindowEnabled(false);
@@ -181,7 +184,7 @@ void ImageAdder::addDroppedFiles(const QList<QUrl>& urls) {
   message.text =
       strings.loadMlString(177, "Added ") + std::to_string(added) + strings.loadMlString(178, " new images.");
   host_.showMessage(message);
-  refreshAfterAdding();
+  refreshAfterAdding(countBefore);
 }
 
 }  // namespace velvara::app

@@ -30,7 +30,9 @@ class ImageAdder : public QObject {
 
   // The window's enabling rule for the commands that need images, "Save
   // Project As..." among them: whichever way images came, the user can save
-  // them.
+  // them. It runs after an adding that added images; one that added nothing
+  // (a cancelled dialog, a folder without pictures) changes no menu state, so
+  // that the "Save Project As..." that New enabled stays.
   void setImageCommandsRule(std::function<void()> rule) { imageCommandsRule_ = std::move(rule); }
 
   // "Add image...": buttonCaption is the busy panel's text.
@@ -51,7 +53,8 @@ class ImageAdder : public QObject {
                const std::function<void(bool)>& after);
   void addFolderOnce(const std::string& folder, bool withSubfolders, std::set<std::string>& visited,
                      core::NonUtf8Names& refused);
-  void refreshAfterAdding();
+  // countBefore: the number of images before the adding.
+  void refreshAfterAdding(std::int32_t countBefore);
 
   core::Host& host_;
   core::Project& project_;

@@ -59,10 +59,12 @@ std::string withExtension(const std::string& path, const std::string& extension)
   return path + (path.ends_with('.') ? "" : ".") + extension;
 }
 
-// A dangling link counts: replacing it is a replacement too.
+// A dangling link counts: replacing it is a replacement too. A name that
+// cannot be looked at (one too long for the file system) names no file.
 bool exists(const std::string& path) {
   std::error_code error;
-  return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
+  const std::filesystem::file_type type = std::filesystem::symlink_status(path, error).type();
+  return type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none;
 }
 
 bool replaceConfirmed(Host& host, const std::string& title, const std::string& path) {
@@ -115,9 +117,10 @@ bool showFileDialog(Host& host, std::string& folder, std::string& fileName, cons
     auto chosen = host.askFileName(request);
     if (!chosen || chosen->empty()) return false;
     const std::string path = isSave ? withExtension(*chosen, extension) : *chosen;
-    // The dialog asked about the name as typed; the file the extension names
-    // is not replaced unasked. No goes back to the dialog, on that name.
-    if (path != *chosen && exists(path) && !replaceConfirmed(host, title, path)) {
+    // Asked here rather than by the dialog, which would ask about the name as
+    // typed: a file of that name that the extension leaves alone is not
+    // replaced. No goes back to the dialog, on that name.
+    if (isSave && exists(path) && !replaceConfirmed(host, title, path)) {
       request.proposedPath = path;
       continue;
     }

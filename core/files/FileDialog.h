@@ -25,8 +25,10 @@ std::string proposedFileName(const std::string& folder, const std::string& defau
 // A save question with an extension adds "." and extension to a chosen name
 // that does not end in them (in any case), so that the file shows where the
 // program looks for it; a name ending in "." gets only the extension. When
-// that names an existing file the user is asked before it is replaced, and No
-// shows the dialog again on that name.
+// the file to be written exists the user is asked once, about that file,
+// before it is replaced, and No shows the dialog again on its name. A name
+// the file system refuses (one too long) is not asked about: writing it
+// reports why.
 bool showFileDialog(Host& host, std::string& folder, std::string& fileName, const std::string& title,
                     const std::string& defaultName, const std::string& filter, bool mustExist, bool isSave,
                     const std::string& extension = {});

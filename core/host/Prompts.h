@@ -32,8 +32,10 @@ struct FileDialogRequest {
   std::string title;
   std::string filter;
   bool mustExist = false;
-  // A save question also asks before overwriting a file and hides the
-  // read-only choice.
+  // A save question lets the user name a file that does not exist yet. It
+  // does not ask before an existing file is replaced: the program asks
+  // itself, about the file it will write, which may be the name chosen with
+  // an extension added.
   bool isSave = false;
   // The same filter as the platform's dialog takes it, one entry per pair:
   // "description (pattern pattern)".

@@ -119,8 +119,8 @@ TEST_F(AccessibleNamesTest, EveryControlHasAPersonsNameInTheCurrentLanguage) {
     Form1& window = start({writeProject("trip.vlr", 2, true)});
     data_.project.images.item(0).linkUrl = "http://127.0.0.1/page.html";
     window.setLinkChecker([this] {
-      linkcheck::frmVerifyLinks checker(data_.project, data_.urlHistory, strings_, "http://127.0.0.1:9/", nullptr,
-                                        window_.get());
+      linkcheck::frmVerifyLinks checker(data_.project, data_.urlHistory, strings_, prompts_, "http://127.0.0.1:9/",
+                                        nullptr, window_.get());
       checker.doModal();
     });
     return &window;

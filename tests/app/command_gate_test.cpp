@@ -5,21 +5,19 @@
 // or a button is carried out by Qt although a modal window blocks the main
 // window for mouse and keys, and a menu item's also while the window is
 // disabled: the tests press the real items that way.
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <optional>
 
 #include "app/MainHost.h"
 #include "app/strip/ThumbnailStrip.h"
 #include "linkcheck/frmVerifyLinks.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/support/qt/AccessiblePress.h"
 #include "tests/support/qt/ModalAnswer.h"
 #include "widgets/slide/usSlide.h"
 
@@ -28,32 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Carries out the command of a menu item or a button as a screen reader does,
-// through its accessible "Press" action; it comes back once the command has
-// run or has been refused.
-void pressAccessibly(QObject* target) {
-  QAccessibleInterface* item = nullptr;
-  if (auto* action = qobject_cast<QAction*>(target)) {
-    // A menu item is a child of the menu or the menu bar that shows it.
-    QAccessibleInterface* owner = QAccessible::queryAccessibleInterface(action->associatedObjects().front());
-    for (int i = 0; i < owner->childCount() && !item; ++i) {
-      if (owner->child(i)->object() == action) item = owner->child(i);
-    }
-  } else {
-    item = QAccessible::queryAccessibleInterface(target);
-  }
-  ASSERT_NE(item, nullptr);
-  ASSERT_NE(item->actionInterface(), nullptr);
-  // A button shows itself pressed for a moment and is clicked from the event
-  // loop that runs then, the one of the modal window over it.
-  auto* button = qobject_cast<QAbstractButton*>(target);
-  std::optional<QSignalSpy> clicked;
-  if (button) clicked.emplace(button, &QAbstractButton::clicked);
-  item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  if (button) {
-    EXPECT_TRUE(clicked->count() > 0 || clicked->wait(5000));
-  }
-}
+using velvara::testing::pressAccessibly;
 
 class CommandGateTest : public MainWindowFixture {};
 
@@ -117,8 +90,8 @@ TEST_F(CommandGateTest, ACommandArrivingWhileAnotherWaitsIsRefusedAndTheRunningO
       {"the link checker",
        [this](Form1& window) {
          window.setLinkChecker([this, &window] {
-           linkcheck::frmVerifyLinks checker(data_.project, data_.urlHistory, strings_, "http://127.0.0.1:9/", nullptr,
-                                             &window);
+           linkcheck::frmVerifyLinks checker(data_.project, data_.urlHistory, strings_, prompts_, "http://127.0.0.1:9/",
+                                             nullptr, &window);
            checker.doModal();
          });
          velvara::testing::whenModalOpens(

@@ -150,8 +150,8 @@ TEST_F(DialogsOnScreenTest, WindowsWithoutATitleShowNone) {
   std::ofstream(project, std::ios::binary) << core::serializeProjectFile(contents->settings, contents->images);
   Form1& window = start();
   window.setLinkChecker([this, &window] {
-    linkcheck::frmVerifyLinks checker(data_.project, data_.urlHistory, strings_, "http://127.0.0.1:9/", nullptr,
-                                      &window);
+    linkcheck::frmVerifyLinks checker(data_.project, data_.urlHistory, strings_, prompts_, "http://127.0.0.1:9/",
+                                      nullptr, &window);
     checker.doModal();
   });
   prompts_.fileNames = {project};

@@ -66,15 +66,35 @@ void clickFileMenuItem(Form1& window, QAction* item) {
 }
 
 // A newcomer adds a folder, types a title and saves: "Save Project As..."
-// follows the images after "Add folder..." as after "Add image...".
+// follows the images after "Add folder..." as after "Add image...". An adding
+// that adds nothing changes no menu state: after New the empty project can
+// still be saved.
 TEST_F(MenusTest, AddFolderLetsTheUserSaveTheImagesItAdded) {
   Form1& window = start();
   const std::string folder = dir_.file("new photos");
+  const std::string empty = dir_.file("no photos");
+  fs::create_directories(empty);
   fs::create_directories(folder);
   for (const char* name : {"a.jpg", "b.jpg"}) velvara::testing::writeTestImage(folder + "/" + name, {80, 60});
-  prompts_.folders = {std::nullopt, folder};
-  QTest::mouseClick(window.controls().cmdAddFolder, Qt::LeftButton);
-  EXPECT_FALSE(window.menus().mnuSaveAs->isEnabled()) << "nothing added";
+  const auto addingNothing = [this, &window, &empty] {
+    prompts_.folders = {std::nullopt, empty};
+    prompts_.fileNameLists = {std::nullopt};
+    QTest::mouseClick(window.controls().cmdAddFolder, Qt::LeftButton);
+    QTest::mouseClick(window.controls().cmdAddFolder, Qt::LeftButton);
+    QTest::mouseClick(window.controls().cmdAddImage, Qt::LeftButton);
+    ASSERT_EQ(prompts_.folderRequests.size() + prompts_.fileRequests.size(), 3u);
+    prompts_.folderRequests.clear();
+    prompts_.fileRequests.clear();
+  };
+  addingNothing();
+  EXPECT_FALSE(window.menus().mnuSaveAs->isEnabled());
+  EXPECT_EQ(imageCommands(window), (std::vector<bool>{false, false, true, true}));
+  window.menus().mnuNewProject->trigger();
+  addingNothing();
+  EXPECT_TRUE(window.menus().mnuSaveAs->isEnabled());
+  EXPECT_EQ(imageCommands(window), (std::vector<bool>(4, false)));
+
+  prompts_.folders = {folder};
   QTest::mouseClick(window.controls().cmdAddFolder, Qt::LeftButton);
   ASSERT_EQ(data_.project.images.count(), 2);
   EXPECT_TRUE(window.menus().mnuSaveAs->isEnabled());
@@ -290,8 +310,9 @@ TEST_P(RecentMenuTest, EntriesShowWithTheSeparatorAndARecentOpenKeepsTheOrder) {
 INSTANTIATE_TEST_SUITE_P(ThreeAndEight, RecentMenuTest, ::testing::Values(3, 8));
 
 // Exactly the open project's recent entry shows a check mark after any click
-// on an entry, whether its project opened or not; the others show no box.
-TEST_F(MenusTest, OnlyTheOpenProjectsRecentEntryIsMarkedAfterEveryClick) {
+// on an entry, whether its project opened or not; the others show no box. An
+// entry whose file is gone says so.
+TEST_F(MenusTest, OnlyTheOpenProjectsRecentEntryIsMarkedAfterEveryClickAndAGoneFileIsReported) {
   const std::string first = writeProject("first.vlr", 1);
   const std::string damaged = writeProject("damaged.vlr", 1);
   const std::string second = writeProject("second.vlr", 1);
@@ -318,9 +339,25 @@ TEST_F(MenusTest, OnlyTheOpenProjectsRecentEntryIsMarkedAfterEveryClick) {
   EXPECT_EQ(marks(), secondMarked);
   clickFileMenuItem(window, entries[1]);
   EXPECT_EQ(marks(), secondMarked) << "the open project opened again";
-  fs::remove(second);
+  // A project whose file is gone is not opened in silence; its entry stays.
+  fs::rename(second, dir_.file("renamed.vlr"));
   clickFileMenuItem(window, entries[1]);
   EXPECT_EQ(marks(), secondMarked) << "the open project, whose file is gone";
+  ASSERT_EQ(prompts_.messages.size(), 2u);
+  EXPECT_EQ(prompts_.messages[1].icon, core::MessageIcon::Exclamation);
+  EXPECT_EQ(prompts_.messages[1].buttons, core::MessageButtons::Ok);
+  EXPECT_EQ(prompts_.messages[1].title, std::nullopt);
+  EXPECT_EQ(prompts_.messages[1].text, "The project '" + second +
+                                           "' could not be opened: the file is no longer there. It may have been "
+                                           "renamed, moved or deleted.");
+  EXPECT_EQ(window.recentList().sFile(1), second);
+  EXPECT_EQ(data_.project.images.count(), 1);
+  strings_.setCurrentLanguage(1031);
+  clickFileMenuItem(window, entries[1]);
+  ASSERT_EQ(prompts_.messages.size(), 3u);
+  EXPECT_EQ(prompts_.messages[2].text, "Das Projekt '" + second +
+                                           "' konnte nicht geöffnet werden: Die Datei ist nicht mehr vorhanden. Sie "
+                                           "wurde vielleicht umbenannt, verschoben oder gelöscht.");
 
   clickFileMenuItem(window, entries[3]);
   EXPECT_EQ(data_.project.projectFile, first);

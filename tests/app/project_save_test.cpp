@@ -46,8 +46,7 @@ TEST_F(ProjectSaveTest, AFieldTooLongForTheFileNamesImageAndFieldAndLeavesTheFil
   ASSERT_TRUE(prompts_.messages.empty());
 
   const std::set<std::string> files = filesIn(dir_.path());
-  prompts_.fileNames = {project};
-  window.menus().mnuSaveAs->trigger();
+  window.menus().mnuSaveProject->trigger();
   ASSERT_EQ(prompts_.messages.size(), 1u);
   const core::Message& message = prompts_.messages[0];
   EXPECT_EQ(message.icon, core::MessageIcon::Critical);
@@ -61,8 +60,7 @@ TEST_F(ProjectSaveTest, AFieldTooLongForTheFileNamesImageAndFieldAndLeavesTheFil
 
   // German is the other language of the message.
   strings_.setCurrentLanguage(1031);
-  prompts_.fileNames = {project};
-  window.menus().mnuSaveAs->trigger();
+  window.menus().mnuSaveProject->trigger();
   ASSERT_EQ(prompts_.messages.size(), 2u);
   EXPECT_EQ(prompts_.messages[1].text,
             "Das Feld „Titel“ von Bild 2 (photo2.jpg) ist zu lang für die Datei: Ein Feld fasst höchstens 65535 Byte. "
@@ -106,9 +104,12 @@ TEST_F(ProjectSaveTest, ANameTypedWithoutTheExtensionGetsTheOneTheDialogLists) {
   EXPECT_EQ(fileText(dir_.file("list.txt")).substr(0, 8), "{\r\npath=");
   EXPECT_TRUE(prompts_.messages.empty());
 
-  // The dialog asked about the name as typed; the file the extension names
-  // is not replaced unasked. No goes back to the dialog, on that name.
+  // The program asks, once, about the file it will write: never about a file
+  // of the name as typed that the extension leaves alone (one an older
+  // version saved without it), which stays. No goes back to the dialog, on
+  // that name.
   std::ofstream(dir_.file("holiday.vlr"), std::ios::binary) << "old";
+  std::ofstream(dir_.file("holiday"), std::ios::binary) << "saved without extension";
   prompts_.fileNames = {dir_.file("holiday"), std::nullopt};
   prompts_.answers = {core::MessageAnswer::No};
   window.menus().mnuSaveAs->trigger();
@@ -119,14 +120,28 @@ TEST_F(ProjectSaveTest, ANameTypedWithoutTheExtensionGetsTheOneTheDialogLists) {
   EXPECT_EQ(prompts_.fileRequests.back().proposedPath, dir_.file("holiday.vlr"));
   EXPECT_EQ(fileText(dir_.file("holiday.vlr")), "old");
 
+  // A name typed with the extension is asked about as the file it names.
   strings_.setCurrentLanguage(1031);
-  prompts_.fileNames = {dir_.file("holiday")};
+  std::ofstream(dir_.file("Paris.VLR"), std::ios::binary) << "old";
+  prompts_.fileNames = {dir_.file("Paris.VLR")};
   prompts_.answers = {core::MessageAnswer::Yes};
   window.menus().mnuSaveAs->trigger();
   ASSERT_EQ(prompts_.messages.size(), 2u);
   EXPECT_EQ(prompts_.messages[1].text,
-            "'" + dir_.file("holiday.vlr") + "' ist bereits vorhanden. Möchten Sie die Datei ersetzen?");
-  EXPECT_EQ(fileText(dir_.file("holiday.vlr")), fileText(dir_.file("Rom 2024.05.vlr")));
+            "'" + dir_.file("Paris.VLR") + "' ist bereits vorhanden. Möchten Sie die Datei ersetzen?");
+  EXPECT_EQ(fileText(dir_.file("Paris.VLR")), fileText(dir_.file("Rom 2024.05.vlr")));
+  EXPECT_EQ(fileText(dir_.file("holiday")), "saved without extension");
+
+  // A name too long for its folder once the extension is added names no file
+  // to replace: the user learns at once why it cannot be written.
+  for (QAction* command : {window.menus().mnuSaveAs, window.menus().mnuExport}) {
+    prompts_.messages.clear();
+    prompts_.fileNames = {dir_.file(std::string(252, 'n'))};
+    command->trigger();
+    ASSERT_EQ(prompts_.messages.size(), 1u) << command->text().toStdString();
+    EXPECT_EQ(prompts_.messages[0].icon, core::MessageIcon::Critical);
+    EXPECT_EQ(prompts_.messages[0].text, std::make_error_code(std::errc::filename_too_long).message());
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The link checker against a web server of the test's own on 127.0.0.1: the
 // rows it lists, the status a run gives each of them, the probe, the time
-// limits, Stop, the refused close, the base address and editing links.
+// limits, Stop, the refused close, the base address, editing links and the
+// buttons refused while an edit waits.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -14,7 +15,9 @@
 #include "linkcheck/frmVerifyLinks.h"
 #include "platform/mlruntime/LanguageSupport.h"
 #include "tests/linkcheck/UrlDialogScript.h"
+#include "tests/support/FakeHost.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/qt/AccessiblePress.h"
 #include "tests/support/qt/LocalHttpServer.h"
 #include "tests/support/qt/Screenshots.h"
 
@@ -63,7 +66,7 @@ class VerifyLinksTest : public ::testing::Test {
 
   frmVerifyLinks& open(const QString& probe, Clock* clock = nullptr) {
     project.images.replaceAfterLoad(images);
-    window = std::make_unique<frmVerifyLinks>(project, history, strings, probe.toStdString(), clock);
+    window = std::make_unique<frmVerifyLinks>(project, history, strings, prompts, probe.toStdString(), clock);
     window->fillList();
     window->show();
     return *window;
@@ -97,6 +100,7 @@ class VerifyLinksTest : public ::testing::Test {
   }
 
   testing::TempDir temp;
+  testing::FakeHost prompts;
   LocalHttpServer server;
   i18n::StringService strings;
   core::Project project;
@@ -191,7 +195,7 @@ TEST_F(VerifyLinksTest, TheProbeAddressComesFromTheEnvironment) {
   // Given as a folder address, with a trailing "/".
   setenv("VELVARA_PROBE_URL", server.url("/probe/").toUtf8().constData(), 1);
   project.images.replaceAfterLoad(images);
-  window = std::make_unique<frmVerifyLinks>(project, history, strings);
+  window = std::make_unique<frmVerifyLinks>(project, history, strings, prompts);
   unsetenv("VELVARA_PROBE_URL");
   window->fillList();
   verify();
@@ -439,6 +443,43 @@ TEST_F(VerifyLinksTest, EditingKeepsTheLinkAsTypedBesideRememberedOnesAndWhole) 
   EXPECT_EQ(project.images.item(0).linkUrl, "pages/Page.HTML");
   click("cmdExit");
   EXPECT_EQ(project.settings.baseUrl.size(), 40017u);
+}
+
+// While the URL dialog of Edit waits for the user, a screen reader still
+// reaches the checker's buttons: Verify, Edit and Close are refused with a
+// beep, as the main window's commands are, and the edit ends as it would.
+TEST_F(VerifyLinksTest, ButtonsAScreenReaderPressesDuringAnEditAreRefused) {
+  touch(temp.file("a.jpg"));
+  addImage(temp.file("a.jpg"), "old.html");
+  open();
+  select(1);
+  frmGetString* editing = nullptr;
+  int moreDialogs = 0;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&editing, &moreDialogs] {
+    auto* dialog = qobject_cast<frmGetString*>(QApplication::activeModalWidget());
+    if (dialog && dialog != editing) {
+      ++moreDialogs;
+      dialog->reject();
+    }
+  });
+  const auto opened = testing::answerNextUrlDialog([this, &editing, &closer](frmGetString& dialog) {
+    editing = &dialog;
+    closer.start(10);
+    for (const char* name : {"cmdVerify", "cmdEdit", "cmdExit"}) testing::pressAccessibly(&child<QPushButton>(name));
+    testing::typeAndPress("new.html", "cmdOK")(dialog);
+  });
+  click("cmdEdit");
+  ASSERT_TRUE(*opened);
+  EXPECT_EQ(prompts.beeps, 3);
+  EXPECT_EQ(moreDialogs, 0);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(rows(),
+            (std::vector<Row>{{"image", temp.file("a.jpg"), "Not verified"}, {"url", "new.html", "Not verified"}}));
+  EXPECT_EQ(project.images.item(0).linkUrl, "new.html");
+
+  verify();
+  EXPECT_EQ(statuses(), (std::vector<std::string>{"Validated", "Relative URL: not verifyed"}));
 }
 
 TEST_F(VerifyLinksTest, TheListFollowsTheRunUntilTheUserScrollsAway) {

@@ -120,6 +120,7 @@ std::optional<std::string> QtPrompts::askFileName(const core::FileDialogRequest&
   QFileDialog dialog(windowing::dialogOwner(), toQt(request.title), startOf(request), filterOf(request));
   dialog.setAcceptMode(request.isSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.isSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, request.isSave);
   const QStringList paths = chosenFiles(dialog);
   if (paths.isEmpty() || paths.front().isEmpty()) return std::nullopt;
   return paths.front().toStdString();

@@ -152,7 +152,7 @@ bool cMRUFileList::save(cRegistry& registry) const {
     for (std::int32_t n = 1; n <= fileCount_; ++n) {
       registry.setValueKey(fileValueName(n));
       registry.setValueType(registry::kRegSz);
-      registry.setValue(sFile(n));
+      registry.setPlainText(sFile(n));
     }
     return true;
   } catch (const std::exception&) {
@@ -181,6 +181,9 @@ bool cMRUFileList::load(cRegistry& registry) {
 // Reads the stored "File" n of each entry in use. Only values the key holds
 // are read, so a damaged count cannot make the load run for ages; entries in
 // use without a value are empty, and those above the count stay as they were.
+// An entry is the path as it was added: one that earlier versions stored for
+// expansion, because it held two "%" ("%HOME%.vlr"), is read as written too,
+// as expanding it named another file.
 void cMRUFileList::loadEntries(cRegistry& registry) {
   entries_.erase(entries_.begin(), entries_.upper_bound(fileCount_));
   std::vector<std::string> names;
@@ -191,7 +194,7 @@ void cMRUFileList::loadEntries(cRegistry& registry) {
     if (n < 1 || n > fileCount_) continue;
     registry.setValueKey(fileValueName(n));
     registry.setValueType(registry::kRegSz);
-    setEntry(n, textOf(registry.value()));
+    setEntry(n, textOf(registry.unexpandedValue()));
   }
 }
 

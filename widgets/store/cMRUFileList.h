@@ -1,7 +1,9 @@
 #pragma once
 // The recently used project files, newest first, with a fixed capacity: the
 // menu caption of each entry, and the list kept in the registry as
-// "MaxCount", "Count" and "File1", "File2", ... of the accessor's key.
+// "MaxCount", "Count" and "File1", "File2", ... of the accessor's key. Paths
+// are stored and read as plain text: a "%" in a file name is never taken for
+// a reference to the environment.
 #include <cstdint>
 #include <map>
 #include <string>

@@ -28,6 +28,13 @@ std::string textOfStored(const std::vector<std::uint8_t>& data) {
   return text;
 }
 
+// A text is stored as its bytes and a terminating zero.
+std::vector<std::uint8_t> storedTextOf(const std::string& text) {
+  std::vector<std::uint8_t> data(text.begin(), text.end());
+  data.push_back(0);
+  return data;
+}
+
 // A "%" followed, at least two characters later, by another one.
 bool holdsReference(const std::string& text) {
   const std::size_t first = text.find('%');
@@ -76,7 +83,11 @@ bool cRegistry::deleteValue() {
   return true;
 }
 
-Variant cRegistry::value() {
+Variant cRegistry::value() { return read(true); }
+
+Variant cRegistry::unexpandedValue() { return read(false); }
+
+Variant cRegistry::read(bool expandReferences) {
   registry::StoredValue stored;
   if (store_.queryValue(root(), sectionKey_, valueKey_, stored) != registry::kSuccess) return default_;
   valueType_ = static_cast<std::int32_t>(stored.type);
@@ -85,7 +96,7 @@ Variant cRegistry::value() {
     case registry::kRegMultiSz:
       return textOfStored(stored.data);
     case registry::kRegExpandSz:
-      return expandEnvStr(textOfStored(stored.data));
+      return expandReferences ? expandEnvStr(textOfStored(stored.data)) : textOfStored(stored.data);
     case registry::kRegDword:
       return static_cast<std::int32_t>(dwordOf(stored.data));
     case registry::kRegDwordBigEndian:
@@ -100,10 +111,8 @@ long cRegistry::writeByType(const Variant& vValue) {
     case registry::kRegSz:
     case registry::kRegExpandSz: {
       const std::string text = textOf(vValue);
-      std::vector<std::uint8_t> data(text.begin(), text.end());
-      data.push_back(0);
       return store_.setValue(root(), sectionKey_, valueKey_,
-                             holdsReference(text) ? registry::kRegExpandSz : registry::kRegSz, data);
+                             holdsReference(text) ? registry::kRegExpandSz : registry::kRegSz, storedTextOf(text));
     }
     case registry::kRegBinary: {
       const Bytes* bytes = std::get_if<Bytes>(&vValue);
@@ -129,11 +138,21 @@ long cRegistry::writeByType(const Variant& vValue) {
   }
 }
 
-void cRegistry::setValue(const Variant& vValue) {
+void cRegistry::write(const Variant& vValue, const std::function<long()>& store) {
   const std::string description = "Failed to set registry value " + keyDescription() + "',Key: '" + valueKey_ +
                                   "' to value: '" + textOf(vValue) + "'";
   if (store_.createKey(root(), sectionKey_) != registry::kSuccess) raise(kErrRegistry, description);
-  if (writeByType(vValue) != registry::kSuccess) raise(kErrRegistrySetValue, description);
+  if (store() != registry::kSuccess) raise(kErrRegistrySetValue, description);
+}
+
+void cRegistry::setValue(const Variant& vValue) {
+  write(vValue, [this, &vValue] { return writeByType(vValue); });
+}
+
+void cRegistry::setPlainText(const std::string& text) {
+  write(text, [this, &text] {
+    return store_.setValue(root(), sectionKey_, valueKey_, registry::kRegSz, storedTextOf(text));
+  });
 }
 
 bool cRegistry::enumerateValues(std::vector<std::string>& sKeyNames, std::int32_t& iKeyCount) const {

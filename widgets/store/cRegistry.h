@@ -4,6 +4,7 @@
 // writes value(), or calls one of the key operations. Writes and deletions
 // that fail raise RegistryError; reads fall back to the default value.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,15 @@ class cRegistry {
   // valueType() to the type found; the default value when it cannot be read,
   // leaving valueType() as it was.
   Variant value();
+  // value(), but a text of either text type comes as it is stored, with no
+  // reference expanded: for texts that are never meant to be expanded, such
+  // as paths, which may hold "%" of their own.
+  Variant unexpandedValue();
   // Writes vValue as valueType() says.
   void setValue(const Variant& vValue);
+  // Writes text as plain text (REG_SZ), whatever "%" it holds; raises as
+  // setValue does.
+  void setPlainText(const std::string& text);
 
   // The names of the key's values, or of its sub-keys; count and names are
   // replaced. A key that does not exist gives none.
@@ -65,7 +73,11 @@ class cRegistry {
   std::uint32_t root() const { return static_cast<std::uint32_t>(classKey_); }
   std::string keyDescription() const;
   [[noreturn]] void raise(std::int32_t number, std::string description) const;
+  Variant read(bool expandReferences);
   long writeByType(const Variant& vValue);
+  // Runs store on the created or opened key; raises with vValue in the
+  // description when either fails.
+  void write(const Variant& vValue, const std::function<long()>& store);
 
   registry::Store store_;
   std::int32_t classKey_ = 0;

@@ -75,7 +75,7 @@ TEST_F(AdderTest, DialogAddsInItsOrderWithTheBusyPanelOnlyForSeveralFiles) {
   ui.host.fileNameLists = {std::nullopt};
   adder.addImagesFromDialog("Add image...");
   EXPECT_EQ(ui.project.images.count(), 4);
-  EXPECT_EQ(rulesApplied, 3);
+  EXPECT_EQ(rulesApplied, 2) << "a cancel changes no menu state";
 }
 
 TEST_F(AdderTest, FolderFilesComeBeforeSubfoldersDepthFirstInNameOrder) {
@@ -110,7 +110,7 @@ TEST_F(AdderTest, FolderFilesComeBeforeSubfoldersDepthFirstInNameOrder) {
   ui.host.folders = {std::nullopt};
   adder.addFolderFromBrowser("Add folder...", true);
   EXPECT_EQ(ui.project.images.count(), 6);
-  EXPECT_EQ(rulesApplied, 3);
+  EXPECT_EQ(rulesApplied, 2) << "a cancel changes no menu state";
 }
 
 TEST_F(AdderTest, AFolderLinkingBackToItsParentIsSearchedOnce) {

@@ -1,13 +1,20 @@
 // The program's message boxes: title, icon, text and buttons as asked, and
-// the answer of the button the user presses (or of Escape).
+// the answer of the button the user presses (or of Escape); the input box;
+// the save dialog, which leaves the question before a file is replaced to
+// the program.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <fstream>
+
+#include "tests/support/TempDir.h"
 #include "tests/support/qt/ModalAnswer.h"
 #include "widgets/prompt/QtPrompts.h"
 
@@ -98,6 +105,38 @@ TEST(QtPromptsTest, TheInputBoxGivesBackALongTextWhole) {
   const std::optional<std::string> answer = QtPrompts().askText({"Prefix:", "Add prefix", text});
   ASSERT_TRUE(answer.has_value());
   EXPECT_EQ(answer->size(), text.size());
+}
+
+// The program adds the extension to the name typed and asks about the file
+// it will then write. A question of the dialog's own about the name as typed
+// asked about a file that was then left alone ("Rom 2024.05", saved by an
+// older version, when "Rom 2024.05.vlr" is written), or asked twice.
+TEST(QtPromptsTest, TheSaveDialogLeavesTheQuestionBeforeReplacingToTheProgram) {
+  velvara::testing::TempDir dir;
+  std::ofstream(dir.file("Rom 2024.05")) << "saved by an older version";
+  core::FileDialogRequest request;
+  request.startFolder = dir.path().string();
+  request.title = "Save project as";
+  request.isSave = true;
+  request.nameFilters = {"VLR project (*.vlr)"};
+  // Whatever the dialog asks is answered No, which keeps it open.
+  QStringList askedByTheDialog;
+  QTimer answerer;
+  QObject::connect(&answerer, &QTimer::timeout, [&askedByTheDialog] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      askedByTheDialog << box->text();
+      QTest::keyClick(box, Qt::Key_Escape);
+    }
+  });
+  answerer.start(10);
+  velvara::testing::whenModalOpens([](QWidget& dialog) {
+    QLineEdit* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QTest::keyClicks(name, QStringLiteral("Rom 2024.05"));
+    QTest::keyClick(name, Qt::Key_Return);
+    if (dialog.isVisible()) static_cast<QDialog&>(dialog).reject();
+  });
+  EXPECT_EQ(QtPrompts().askFileName(request), dir.file("Rom 2024.05"));
+  EXPECT_TRUE(askedByTheDialog.isEmpty()) << askedByTheDialog.join(" ").toStdString();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/registry/Store.h"
@@ -116,10 +117,21 @@ TEST_F(RecentFilesTest, MenuCaptionsShortenLongPaths) {
   EXPECT_EQ(list.menuCaption(1), "&1)  /x");
 }
 
-TEST_F(RecentFilesTest, ASavedListLoadsThroughTheStore) {
+// A path is a name, never a reference to the environment: "%HOME%.vlr" comes
+// back as itself after a restart, also from an entry that earlier versions
+// stored for expansion.
+TEST_F(RecentFilesTest, ASavedListLoadsThroughTheStoreWithEveryPathAsItWas) {
+  ASSERT_NE(std::getenv("HOME"), nullptr);
   list.setMaxFileCount(8);
-  for (const char* path : {"/old/Ä.vlr", "/p/100% of 50%.vlr", "/p/b.vlr", "/p/a.vlr"}) list.addFile(path);
+  for (const char* path : {"/old/Ä.vlr", "/p/100% of 50%.vlr", "/rp/%HOME%.vlr", "/p/a.vlr"}) list.addFile(path);
   ASSERT_TRUE(list.save(registry));
+  for (const char* name : {"File2", "File3"}) {
+    registry::StoredValue value;
+    ASSERT_EQ(store.queryValue(registry::kHkeyCurrentUser, kRecentKey, name, value), registry::kSuccess);
+    EXPECT_EQ(value.type, registry::kRegSz) << name;
+  }
+  storeValue("File5", registry::kRegExpandSz, std::string("/rp/%HOME%/earlier.vlr"));
+  storeValue("Count", registry::kRegDword, std::int32_t{5});
 
   cRegistry reopened(strings, registry::Store(dir.path() / "registry"));
   reopened.setClassKey(kHkeyCurrentUser);
@@ -127,16 +139,8 @@ TEST_F(RecentFilesTest, ASavedListLoadsThroughTheStore) {
   cMRUFileList loaded(strings);
   ASSERT_TRUE(loaded.load(reopened));
   EXPECT_EQ(loaded.maxFileCount(), 8);
-  EXPECT_EQ(loaded.fileCount(), 4);
-  EXPECT_EQ(entriesOf(loaded), entriesOf(list));
-
-  registry::StoredValue value;
-  ASSERT_EQ(store.queryValue(registry::kHkeyCurrentUser, kRecentKey, "Count", value), registry::kSuccess);
-  EXPECT_EQ(value.type, registry::kRegDword);
-  ASSERT_EQ(store.queryValue(registry::kHkeyCurrentUser, kRecentKey, "File2", value), registry::kSuccess);
-  EXPECT_EQ(value.type, registry::kRegSz);
-  ASSERT_EQ(store.queryValue(registry::kHkeyCurrentUser, kRecentKey, "File3", value), registry::kSuccess);
-  EXPECT_EQ(value.type, registry::kRegExpandSz) << "a path with two percent signs is stored for expansion";
+  EXPECT_EQ(entriesOf(loaded), (std::vector<std::string>{"/p/a.vlr", "/rp/%HOME%.vlr", "/p/100% of 50%.vlr",
+                                                         "/old/Ä.vlr", "/rp/%HOME%/earlier.vlr"}));
 }
 
 TEST_F(RecentFilesTest, LoadingKeepsTheListWhenTheKeyIsMissing) {
