@@ -26,6 +26,7 @@
 #include "core/model/Project.h"
 #include "i18n/StringService.h"
 #include "linkcheck/frmVerifyLinks.h"
+#include "widgets/prompt/QtPrompts.h"
 
 namespace {
 
@@ -58,7 +59,8 @@ Figures measure(const fs::path& folder, int count) {
   i18n::StringService strings;
   strings.setCurrentLanguage(i18n::kEnglishUk);
   // No row is a web address, so the probe is never asked.
-  linkcheck::frmVerifyLinks window(project, history, strings, "http://127.0.0.1:9/probe", nullptr);
+  widgets::QtPrompts prompts;
+  linkcheck::frmVerifyLinks window(project, history, strings, prompts, "http://127.0.0.1:9/probe", nullptr);
   window.fillList();
   window.show();
   auto* verify = window.findChild<QPushButton*>(QStringLiteral("cmdVerify"));
