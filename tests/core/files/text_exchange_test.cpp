@@ -142,6 +142,18 @@ TEST_F(TextExchangeTest, SameFileNamesInDifferentFoldersGetUniqueBaseNames) {
   EXPECT_EQ(project.images.item(2).outputBaseName, "name_1_1");
 }
 
+// Windows editors save "UTF-8" with a byte order mark before the first "{".
+TEST_F(TextExchangeTest, AByteOrderMarkAtTheStartOfTheFileIsIgnored) {
+  std::string path = dir.file("list.txt");
+  std::ofstream(path) << "\xEF\xBB\xBF{\r\npath=/fotos/sch\xC3\xB6n.jpg\r\n}\r\n\r\n{\r\npath=/fotos/b.jpg\r\n}\r\n";
+  ASSERT_TRUE(importText(host, project, urlHistory, path).replaced);
+  ASSERT_EQ(project.images.count(), 2);
+  EXPECT_EQ(project.images.item(0).sourcePath, "/fotos/schön.jpg");
+  EXPECT_EQ(project.images.item(0).outputBaseName, "schön");
+  // Only at the start: a mark inside the file is a character of its line.
+  EXPECT_TRUE(parse("{\r\n\xEF\xBB\xBFpath=/a.jpg\r\n}\r\n").empty());
+}
+
 TEST_F(TextExchangeTest, AFileWithoutImagesChangesNothing) {
   project.images.append(ImageItem{}, {});
   std::string path = dir.file("list.txt");
