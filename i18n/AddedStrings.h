@@ -22,6 +22,11 @@ inline constexpr int kDataFolderEmptied = 1009;           // %1 data folder
 inline constexpr int kImageFieldLineBreak = 1010;         // %1 image number, %2 file name, %3 field
 inline constexpr int kReplaceFile = 1011;                 // %1 file
 
+// Messages of loading settings; the lines of kSettingReplaced follow
+// kSettingsReplaced, one a setting.
+inline constexpr int kSettingsReplaced = 1030;
+inline constexpr int kSettingReplaced = 1031;  // %1 setting, %2 value in the file, %3 value taken
+
 // Messages of adding images.
 inline constexpr int kNameNotUtf8 = 1013;       // %1 path
 inline constexpr int kNamesNotUtf8 = 1014;      // %1 number of paths; the paths follow, one a line

@@ -5,6 +5,7 @@
 
 #include "core/files/BinaryWriter.h"
 #include "core/files/FileAccess.h"
+#include "core/files/LoadedSettingsCheck.h"
 #include "core/files/SettingsFileFormat.h"
 #include "core/files/TextTooLongMessage.h"
 #include "core/host/Host.h"
@@ -26,6 +27,7 @@ std::optional<GallerySettings> readSettingsFile(Host& host, const std::string& p
   if (!loaded && showError) {
     host.showMessage({MessageIcon::Critical, MessageButtons::Ok, path, host.strings().loadMlString(kInvalidFile)});
   }
+  if (loaded) fitLoadedSettings(host, path, *loaded);
   return loaded;
 }
 
