@@ -5,10 +5,6 @@
 namespace velvara::core {
 
 std::vector<std::string> splitFileLines(std::string_view bytes) {
-  // Windows editors begin a file they save as UTF-8 with a byte order mark;
-  // it is no character of the first line.
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < bytes.size()) {

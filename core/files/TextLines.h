@@ -2,7 +2,7 @@
 // The line-based text files of the program ("urls.txt", the text exchange
 // file): lines end with CR LF when written; on reading CR LF, LF and a lone CR
 // all end a line. Each line is decoded on its own, since each was encoded on
-// its own. A UTF-8 byte order mark at the start of a file is skipped.
+// its own.
 #include <string>
 #include <string_view>
 #include <vector>
