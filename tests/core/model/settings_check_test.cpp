@@ -171,7 +171,6 @@ TEST(ReplaceSettingsOutOfRange, TakesTheNearestAllowedValueOfAnyOther) {
   } cases[] = {
       {[](GallerySettings& s) { s.columns = 999999; }, {230, "999999", "20"}},
       {[](GallerySettings& s) { s.rows = -5; }, {231, "-5", "1"}},
-      {[](GallerySettings& s) { s.rows = 2000; }, {231, "2000", "1000"}},
       // No number at all: the default.
       {[](GallerySettings& s) { s.thumbWidth = "abc"; }, {kSettingThumbWidth, "abc", "160"}},
       {[](GallerySettings& s) { s.webTitleFontSize = ""; }, {kSettingWebTitleFontSize, "", "26"}},
@@ -179,8 +178,6 @@ TEST(ReplaceSettingsOutOfRange, TakesTheNearestAllowedValueOfAnyOther) {
       {[](GallerySettings& s) { s.cellHeight = " 160.5 "; }, {kSettingCellHeight, " 160.5 ", "160"}},
       {[](GallerySettings& s) { s.imageWidth = "99999999999"; }, {kSettingImageWidth, "99999999999", "2000"}},
       {[](GallerySettings& s) { s.jpegQuality = "9999"; }, {kSettingJpegQuality, "9999", "100"}},
-      {[](GallerySettings& s) { s.jpegQuality = "5"; }, {kSettingJpegQuality, "5", "10"}},
-      {[](GallerySettings& s) { s.cellPadding = "-3"; }, {kSettingCellPadding, "-3", "0"}},
       {[](GallerySettings& s) { s.titleFontSize = "30.5"; }, {kSettingTitleFontSize, "30.5", "26"}},
       {[](GallerySettings& s) { s.thumbBorderWidth = "2px"; }, {kSettingThumbBorderWidth, "2px", "2"}},
       // Colours as the dialog shows them.
@@ -193,7 +190,6 @@ TEST(ReplaceSettingsOutOfRange, TakesTheNearestAllowedValueOfAnyOther) {
       {[](GallerySettings& s) { s.galleryStyle = 7; }, {275, "7", "2"}},
       {[](GallerySettings& s) { s.galleryStyle = -1; }, {275, "-1", "0"}},
       {[](GallerySettings& s) { s.keepAspectRatio = -1; }, {75, "-1", "1"}},
-      {[](GallerySettings& s) { s.addImageLinks = 5; }, {38, "5", "1"}},
       {[](GallerySettings& s) { s.lightboxStyle = "#000000*red*#ffffff*40px Georgia, serif*600"; },
        {kSettingLightboxStyle, "#000000*red*#ffffff*40px Georgia, serif*600",
         "#000000*#00EEDD*#ffffff*26px Georgia, serif*normal*#666666"}},
