@@ -25,6 +25,11 @@ inline constexpr int kSettingsFolderEmptied = 1012;       // %1 folder of the se
 inline constexpr int kProjectFileGone = 1018;             // %1 project file
 inline constexpr int kSettingsNotStored = 1019;           // %1 store file, %2 reason
 
+// Messages of loading settings; the lines of kSettingReplaced follow
+// kSettingsReplaced, one a setting.
+inline constexpr int kSettingsReplaced = 1030;
+inline constexpr int kSettingReplaced = 1031;  // %1 setting, %2 value in the file, %3 value taken
+
 // Messages of adding images.
 inline constexpr int kNameNotUtf8 = 1013;       // %1 path
 inline constexpr int kNamesNotUtf8 = 1014;      // %1 number of paths; the paths follow, one a line

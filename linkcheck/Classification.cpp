@@ -29,6 +29,23 @@ std::string withoutFileScheme(const std::string& target) {
   return drive ? rest : target.substr(7);
 }
 
+std::optional<std::filesystem::path> baseFolderOnDisk(const std::string& base);
+
+// A base that begins with "/" is a web path to the helpers, kept whole, so
+// that "../" cannot climb out of it; but every local folder here begins with
+// "/" as well. A base that names a folder of this computer (found as the
+// base of a resolved link is, without regard to letter case) is that local
+// folder, which "../" climbs as it climbs a drive path; any other keeps the
+// web path's rule.
+core::SlashBase slashBaseOf(const std::string& baseUrl) {
+  const std::string base(core::trimBlanks(baseUrl));
+  if (!base.starts_with('/')) return core::SlashBase::WebPath;
+  const auto folder = baseFolderOnDisk(base);
+  std::error_code error;
+  return folder && std::filesystem::is_directory(*folder, error) ? core::SlashBase::LocalFolder
+                                                                 : core::SlashBase::WebPath;
+}
+
 // A link resolved against the base address, in two parts: the base's part,
 // which the resolver hands back in lower case, and the link's own part as the
 // user wrote it.
@@ -40,7 +57,7 @@ struct ResolvedLink {
 
 std::optional<ResolvedLink> resolveLink(const std::string& baseUrl, const std::string& relUrl) {
   std::string resolved;
-  if (!core::resolveRelativeUrl(baseUrl, relUrl, resolved)) return std::nullopt;
+  if (!core::resolveRelativeUrl(baseUrl, relUrl, resolved, slashBaseOf(baseUrl))) return std::nullopt;
   // The resolver lower-cases the link after the same trimming; lower-casing
   // keeps every character's length, so the link's part ends the result.
   std::string link(core::trimBlanks(relUrl));

@@ -8,9 +8,9 @@
 
 #include "core/gallery/LightboxPackage.h"
 #include "core/helpers/Colors.h"
+#include "core/helpers/NumberTexts.h"
 #include "core/helpers/Urls.h"
 #include "core/model/GallerySettings.h"
-#include "settings/binding/NumberTexts.h"
 #include "settings/binding/RecordTexts.h"
 #include "settings/controls/ColorButton.h"
 #include "settings/controls/FontSample.h"
@@ -29,10 +29,10 @@ std::int16_t checkState(const QCheckBox& box) { return box.isChecked() ? 1 : 0; 
 void frmSettings::setBoxToWholeNumber(NumericBox& box, const std::string& text, bool sixteenBits) {
   // Only a damaged or foreign file holds a text that is no number; its box
   // keeps what it shows, and every other control is still filled.
-  if (const auto number = wholeNumber(text, sixteenBits)) box.setValue(static_cast<double>(*number));
+  if (const auto number = core::wholeNumber(text, sixteenBits)) box.setValue(static_cast<double>(*number));
 }
 
-std::string frmSettings::boxText(NumericBox& box) { return decimalText(box.value()); }
+std::string frmSettings::boxText(NumericBox& box) { return core::decimalText(box.value()); }
 
 void frmSettings::setStyleOption(std::int16_t galleryStyle) {
   if (galleryStyle >= 0 && galleryStyle < static_cast<std::int16_t>(OpStyle.size())) {
@@ -57,10 +57,10 @@ void frmSettings::setValues() {
   setBoxToWholeNumber(*usQuality, s.jpegQuality, true);
   setBoxToWholeNumber(*usImgSize[0], s.thumbWidth);
   setBoxToWholeNumber(*usImgSize[1], s.thumbHeight);
-  usNumBorderWidth->setValue(leadingNumber(s.thumbBorderWidth));
-  usImg_font_size->setValue(leadingNumber(s.titleFontSize));
+  usNumBorderWidth->setValue(core::leadingNumber(s.thumbBorderWidth));
+  usImg_font_size->setValue(core::leadingNumber(s.titleFontSize));
   lblImg_font_name->setFontName(qt(s.titleFontName));
-  lblImg_font_name->setFontSize(leadingNumber(boxText(*usImg_font_size)));
+  lblImg_font_name->setFontSize(core::leadingNumber(boxText(*usImg_font_size)));
 
   s.titleAlign = normalTitleAlign(s.titleAlign);
   cboImg_title_align->setCurrentText(qt(s.titleAlign));
@@ -136,8 +136,8 @@ void frmSettings::getValues() {
   for (auto* box : findChildren<NumericBox*>()) box->value();
 
   auto& s = services_.settings;
-  s.columns = wholeNumber(usColumns->value()).value_or(s.columns);
-  s.rows = wholeNumber(usRows->value()).value_or(s.rows);
+  s.columns = core::wholeNumber(usColumns->value()).value_or(s.columns);
+  s.rows = core::wholeNumber(usRows->value()).value_or(s.rows);
   s.cellWidth = boxText(*usSlideSize[0]);
   s.cellHeight = boxText(*usSlideSize[1]);
   s.cellBackColor = core::colorToHtml(cmdSlide_padding_color->color());

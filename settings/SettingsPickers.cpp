@@ -3,9 +3,9 @@
 // thumbnail. None of them touches the record: picks reach it at the next
 // getValues.
 #include "core/helpers/FontFamilies.h"
+#include "core/helpers/NumberTexts.h"
 #include "core/host/Host.h"
 #include "i18n/StringService.h"
-#include "settings/binding/NumberTexts.h"
 #include "settings/controls/ColorButton.h"
 #include "settings/controls/FontSample.h"
 #include "settings/frmSettings.h"
@@ -82,11 +82,11 @@ void frmSettings::cmdIimageDataContainer_font_Click() {
 }
 
 void frmSettings::usWebTitle_font_size_Change(double numValue) {
-  lblWebTitle_font_name->setFontSize(leadingNumber(decimalText(numValue)));
+  lblWebTitle_font_name->setFontSize(core::leadingNumber(core::decimalText(numValue)));
 }
 
 void frmSettings::usImg_font_size_Change(double numValue) {
-  lblImg_font_name->setFontSize(leadingNumber(decimalText(numValue)));
+  lblImg_font_name->setFontSize(core::leadingNumber(core::decimalText(numValue)));
 }
 
 void frmSettings::usImageDataContainer_size_Change(double numValue) {
@@ -96,7 +96,7 @@ void frmSettings::usImageDataContainer_size_Change(double numValue) {
 void frmSettings::raiseCellToThumb(int index, double thumbSize) {
   // The cell grows with the thumbnail; a smaller thumbnail leaves the cell. A
   // size beyond the 16-bit range raises nothing.
-  const auto thumb = wholeNumber(thumbSize, true);
+  const auto thumb = core::wholeNumber(thumbSize, true);
   if (thumb && *thumb > usSlideSize[index]->value()) usSlideSize[index]->setValue(*thumb);
 }
 
@@ -108,7 +108,7 @@ void frmSettings::usImgSize_Change(int index, double numValue) {
 void frmSettings::setCellMinimum(int index) {
   // The box ignores a minimum above its number, which the raise before
   // every call prevents.
-  if (const auto thumb = wholeNumber(usImgSize[index]->value(), true)) usSlideSize[index]->setMin(*thumb);
+  if (const auto thumb = core::wholeNumber(usImgSize[index]->value(), true)) usSlideSize[index]->setMin(*thumb);
 }
 
 void frmSettings::usSlide_cell_padding_Change() {

@@ -1,6 +1,7 @@
 #include "core/files/OpenProject.h"
 
 #include "core/files/FileAccess.h"
+#include "core/files/LoadedSettingsCheck.h"
 #include "core/files/ProjectFileFormat.h"
 #include "core/files/UrlList.h"
 #include "core/files/UrlListFormat.h"
@@ -39,6 +40,7 @@ OpenProjectResult openProject(Host& host, Project& project, KeyedCollection<std:
   removeLeftoversOfReplacing(path);
   project.projectFile = path;
   if (clearImageList) clearImageList();
+  fitLoadedSettings(host, path, contents->settings);
   project.settings = std::move(contents->settings);
   if (contents->oldFormat) {
     project.images.replaceAfterOldLoad(std::move(contents->images));

@@ -29,7 +29,9 @@ struct OpenProjectResult {
 // stays up after a load for the window's refresh; after a failure it is
 // hidden again. A file with neither header, or one that is damaged anywhere,
 // is refused whole with "Invalid VLR file!" titled with the path; one that
-// cannot be read is reported with the system's reason. After a load every
+// cannot be read is reported with the system's reason. Settings the settings
+// dialog could not hold take their nearest allowed values, and the user is
+// told which (fitLoadedSettings). After a load every
 // image's link is remembered in urlHistory, the remembered addresses are
 // saved to dataFolder, and the settings editor shows the new record.
 // clearImageList, when given, empties the list once the file is accepted and

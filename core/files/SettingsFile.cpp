@@ -5,6 +5,7 @@
 
 #include "core/files/BinaryWriter.h"
 #include "core/files/FileAccess.h"
+#include "core/files/LoadedSettingsCheck.h"
 #include "core/files/SettingsFileFormat.h"
 #include "core/files/TextTooLongMessage.h"
 #include "core/host/Host.h"
@@ -26,8 +27,11 @@ std::optional<GallerySettings> readSettingsRecord(const std::string& path, std::
   return record;
 }
 
-bool adopt(Host& host, GallerySettings& settings, std::optional<GallerySettings> loaded) {
+// Values out of range are replaced by the nearest valid ones, and the user
+// is told which, before the record is taken.
+bool adopt(Host& host, const std::string& path, GallerySettings& settings, std::optional<GallerySettings> loaded) {
   if (!loaded) return false;
+  fitLoadedSettings(host, path, *loaded);
   settings = std::move(*loaded);
   host.settingsSetValues();
   return true;
@@ -43,7 +47,7 @@ bool loadSettingsFile(Host& host, GallerySettings& settings, const std::string& 
   } else if (!loaded && showError) {
     host.showMessage({MessageIcon::Critical, MessageButtons::Ok, path, host.strings().loadMlString(kInvalidFile)});
   }
-  return adopt(host, settings, std::move(loaded));
+  return adopt(host, path, settings, std::move(loaded));
 }
 
 bool loadDefaultSettingsFile(Host& host, GallerySettings& settings, const std::string& path) {
@@ -55,7 +59,7 @@ bool loadDefaultSettingsFile(Host& host, GallerySettings& settings, const std::s
   if (!std::filesystem::is_regular_file(path, error)) return false;
   auto loaded = readSettingsRecord(path, error);
   if (loaded) loaded->webTitle = webTitleInCurrentLanguage(loaded->webTitle, host.strings());
-  return adopt(host, settings, std::move(loaded));
+  return adopt(host, path, settings, std::move(loaded));
 }
 
 bool saveSettingsFile(Host& host, const GallerySettings& settings, const std::string& path) {

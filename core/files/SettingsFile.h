@@ -12,8 +12,10 @@ class Host;
 // project file at path and has the settings editor show it (setValues). A
 // file with another header or a damaged record changes nothing; when
 // showError it is reported as "Invalid file!" titled with the path. A file
-// that cannot be read is always reported with the system's reason. True when
-// the settings were loaded.
+// that cannot be read is always reported with the system's reason. Settings
+// the settings dialog could not hold take their nearest allowed values, and
+// the user is told which (fitLoadedSettings). True when the settings were
+// loaded.
 bool loadSettingsFile(Host& host, GallerySettings& settings, const std::string& path, bool showError);
 
 // The default settings of the start and of New ("default.vlm"): as

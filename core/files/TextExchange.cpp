@@ -53,8 +53,8 @@ ImportTextResult importText(Host& host, Project& project, KeyedCollection<std::s
   if (clearImageList) clearImageList();
   project.images.replaceAfterLoad(std::move(imported));
   for (std::int32_t i = 0; i < project.images.count(); ++i) {
-    auto& item = project.images.item(i);
-    item.outputBaseName = uniqueImageName(project.images, getFileName(item.sourcePath, false));
+    const ImageItem& item = project.images.item(i);
+    project.images.setOutputBaseName(i, uniqueImageName(project.images, getFileName(item.sourcePath, false)));
     rememberUrl(urlHistory, item.linkUrl);
   }
   host.settingsSetValues();

@@ -62,6 +62,11 @@ std::optional<ValueWithLineBreak> findValueWithLineBreak(const std::vector<Image
 }
 
 std::vector<ImageItem> parseTextExchange(std::string_view bytes) {
+  // Windows editors begin a file they save as UTF-8 with a byte order mark;
+  // it is no character of the first line, whose "{" would otherwise not be
+  // seen. (The program's own files begin with "{".)
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   std::vector<ImageItem> images;
   std::optional<ImageItem> block;
   for (const auto& rawLine : splitFileLines(bytes)) {

@@ -31,7 +31,8 @@ std::optional<ValueWithLineBreak> findValueWithLineBreak(const std::vector<Image
 // Keys are matched exactly at the start of the trimmed line; values are
 // trimmed, except that "open=" must be followed directly by "self". A block
 // without "}" runs on into the next block; one still open at the end is
-// dropped. outputBaseName is left empty and thumbnailCached False.
+// dropped. outputBaseName is left empty and thumbnailCached False. A UTF-8
+// byte order mark at the start of the bytes is skipped.
 std::vector<ImageItem> parseTextExchange(std::string_view bytes);
 
 }  // namespace velvara::core

@@ -12,6 +12,7 @@
 #include "core/gallery/PackageFolder.h"
 #include "core/helpers/Blanks.h"
 #include "core/helpers/FontFamilies.h"
+#include "core/helpers/TextParts.h"
 #include "core/text/Encoding.h"
 
 namespace velvara::core {
@@ -19,17 +20,6 @@ namespace velvara::core {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::string> splitAt(const std::string& text, char separator) {
-  std::vector<std::string> pieces;
-  std::string::size_type start = 0;
-  for (;;) {
-    const auto end = text.find(separator, start);
-    pieces.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) return pieces;
-    start = end + 1;
-  }
-}
 
 // The decimal number a text starts with, after leading blanks ("10.5px" gives
 // 10.5); 0 when it starts with none. Read without regard to the C locale (a

@@ -22,11 +22,12 @@ void dropTrailingSlash(std::string& text) {
   if (!text.empty() && text.back() == '/') text.pop_back();
 }
 
-// The folders of a base address. A base that starts with "/" or has no "/"
-// at all is kept whole as one part; otherwise empty pieces count as parts.
-std::vector<std::string> baseParts(const std::string& base) {
+// The folders of a base address. A base without "/", or a web path (one that
+// starts with "/"), is kept whole as one part; otherwise empty pieces count as
+// parts, the empty one before a local folder's first "/" standing for its root.
+std::vector<std::string> baseParts(const std::string& base, SlashBase slashBase) {
   const std::size_t firstSlash = base.find('/');
-  if (firstSlash == 0 || firstSlash == std::string::npos) return {base};
+  if (firstSlash == std::string::npos || (firstSlash == 0 && slashBase == SlashBase::WebPath)) return {base};
   std::vector<std::string> parts;
   std::size_t start = 0;
   for (std::size_t slash = firstSlash; slash != std::string::npos; slash = base.find('/', start)) {
@@ -71,7 +72,8 @@ std::string normalizeUrl(const std::string& url) {
   return result;
 }
 
-bool resolveRelativeUrl(const std::string& baseUrl, const std::string& relUrl, std::string& result) {
+bool resolveRelativeUrl(const std::string& baseUrl, const std::string& relUrl, std::string& result,
+                        SlashBase slashBase) {
   result.clear();
   if (baseUrl.empty() || relUrl.empty()) return false;
 
@@ -84,7 +86,7 @@ bool resolveRelativeUrl(const std::string& baseUrl, const std::string& relUrl, s
     prefix = "http://";
   }
   dropTrailingSlash(base);
-  const std::vector<std::string> parts = baseParts(base);
+  const std::vector<std::string> parts = baseParts(base, slashBase);
   long count = static_cast<long>(parts.size());
 
   std::string rel = foldKeyCase(trimBlanks(relUrl));

@@ -1,7 +1,6 @@
 #include "core/model/ImageList.h"
 
 #include <algorithm>
-#include <string_view>
 
 namespace velvara::core {
 
@@ -12,6 +11,7 @@ void ImageList::growIfFull() {
 void ImageList::append(ImageItem item, imagelib::Bitmap preview) {
   growIfFull();
   item.thumbnailCached = true;
+  baseNames_.add(item.outputBaseName);
   items_.push_back(std::move(item));
   bitmaps_.push_back(std::move(preview));
 }
@@ -22,6 +22,7 @@ void ImageList::replaceAfterLoad(std::vector<ImageItem> items) {
   for (auto& item : items_) item.thumbnailCached = false;
   bitmaps_.resize(items_.size());
   capacity_ = count() + kGrowthStep;
+  indexBaseNames();
 }
 
 void ImageList::replaceAfterOldLoad(std::vector<ImageItem> items) {
@@ -33,6 +34,7 @@ void ImageList::replaceAfterOldLoad(std::vector<ImageItem> items) {
 void ImageList::clear() {
   items_.clear();
   bitmaps_.clear();
+  baseNames_.clear();
 }
 
 void ImageList::releasePreview(std::int32_t index) {
@@ -82,36 +84,26 @@ void ImageList::remove(const std::vector<std::int32_t>& indexes) {
   sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
   for (std::int32_t index : sorted) {
     if (index < 0 || index >= count()) continue;
+    baseNames_.remove(items_[index].outputBaseName);
     items_.erase(items_.begin() + index);
     bitmaps_.erase(bitmaps_.begin() + index);
   }
 }
 
-namespace {
-
-// A base name becomes the names of two JPEGs, base name & ".jpg", and a folder
-// holds names of at most 255 bytes: a numbered name of a photo whose own name
-// is near that length gives up the end of the name for its number, cut before
-// a character, so that its JPEGs can be written.
-constexpr std::size_t kLongestBaseName = 255 - std::string_view(".jpg").size();
-
-std::string numberedName(const std::string& name, const std::string& number) {
-  if (name.size() + number.size() <= kLongestBaseName) return name + number;
-  std::size_t cut = kLongestBaseName - number.size();
-  while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
-  return name.substr(0, cut) + number;
+void ImageList::setOutputBaseName(std::int32_t index, std::string name) {
+  ImageItem& image = items_.at(index);
+  baseNames_.remove(image.outputBaseName);
+  baseNames_.add(name);
+  image.outputBaseName = std::move(name);
 }
 
-}  // namespace
+void ImageList::indexBaseNames() {
+  baseNames_.clear();
+  for (const ImageItem& item : items_) baseNames_.add(item.outputBaseName);
+}
 
 std::string uniqueImageName(const ImageList& list, const std::string& name) {
-  auto taken = [&list](const std::string& candidate) {
-    return std::any_of(list.items().begin(), list.items().end(),
-                       [&candidate](const ImageItem& item) { return item.outputBaseName == candidate; });
-  };
-  std::string candidate = name;
-  for (int n = 1; taken(candidate); ++n) candidate = numberedName(name, "_" + std::to_string(n));
-  return candidate;
+  return list.baseNames().uniqueName(name);
 }
 
 std::string getFileExtension(const std::string& path) {

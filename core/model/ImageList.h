@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/BaseNameIndex.h"
 #include "core/model/ImageItem.h"
 #include "platform/imagelib/Bitmap.h"
 
@@ -23,6 +24,8 @@ class ImageList {
   std::int32_t capacity() const { return capacity_; }
   bool empty() const { return items_.empty(); }
 
+  // An image to change; its outputBaseName changes only through
+  // setOutputBaseName, which keeps the index of base names in step.
   ImageItem& item(std::int32_t index) { return items_.at(index); }
   const ImageItem& item(std::int32_t index) const { return items_.at(index); }
   const std::vector<ImageItem>& items() const { return items_; }
@@ -69,10 +72,18 @@ class ImageList {
   // Removes the images at the given indexes, their previews with them.
   void remove(const std::vector<std::int32_t>& indexes);
 
+  void setOutputBaseName(std::int32_t index, std::string name);
+
+  // The base names of the images, for uniqueImageName.
+  const BaseNameIndex& baseNames() const { return baseNames_; }
+
  private:
+  void indexBaseNames();
+
   std::vector<ImageItem> items_;
   std::vector<imagelib::Bitmap> bitmaps_;
   std::int32_t capacity_ = kInitialCapacity;
+  BaseNameIndex baseNames_;
 };
 
 // A base name that no image of the list has as outputBaseName: name, else

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +19,8 @@
 
 #include "app/Form1.h"
 #include "app/MainHost.h"
+#include "core/files/FileAccess.h"
+#include "core/files/ProjectFileFormat.h"
 #include "core/files/SettingsFileFormat.h"
 #include "i18n/dialog/LanguageSelect.h"
 #include "i18n/qt/QtTranslations.h"
@@ -250,6 +253,84 @@ TEST_F(SettingsCommandTest, ADefaultTitleFollowsTheLanguageChosenAtStart) {
   EXPECT_EQ(atNew, "Meine Bildergalerie");
   EXPECT_EQ(shown, "Meine Bildergalerie");
   EXPECT_EQ(data_.project.settings.webTitle, "Unser Sommer");
+}
+
+core::GallerySettings settingsOfFile(const std::string& path) {
+  std::error_code error;
+  return core::parseSettingsFile(core::readWholeFile(path, error)).value_or(core::GallerySettings{});
+}
+
+// Settings that the settings window could never give, as a hand-made or
+// foreign file holds them: they were taken in part, a style no option stands
+// for went on into default.vlm, and the gallery failed late writing into a
+// folder that style never made. Each now takes its nearest allowed value, and
+// the user is told which.
+TEST_F(SettingsCommandTest, SettingsTheWindowCannotHoldTakeTheirNearestValuesAndTheUserIsTold) {
+  const std::string project = writeProject("foreign.vlr", 2);
+  std::error_code error;
+  auto contents = core::parseProjectFile(core::readWholeFile(project, error));
+  ASSERT_TRUE(contents);
+  core::GallerySettings& foreign = contents->settings;
+  foreign.columns = 999999;
+  foreign.rows = -5;
+  foreign.thumbWidth = "abc";
+  foreign.jpegQuality = "9999";
+  foreign.galleryStyle = 7;
+  foreign.titleColor = "#GGGGGG";
+  foreign.pageBackImage = dir_.file("photo1.jpg");
+  std::ofstream(project, std::ios::binary | std::ios::trunc) << core::serializeProjectFile(foreign, contents->images);
+
+  Form1& window = start();
+  prompts_.fileNames = {project};
+  window.menus().mnuOpenProject->trigger();
+  ASSERT_EQ(prompts_.messages.size(), 1u);
+  EXPECT_EQ(prompts_.messages[0].icon, core::MessageIcon::Exclamation);
+  EXPECT_EQ(prompts_.messages[0].title, project);
+  EXPECT_EQ(prompts_.messages[0].text,
+            "Some settings in this file lie outside what the settings window allows. Each was replaced by the "
+            "nearest allowed value (its default where it held no number):\r\n"
+            "Columns: '999999' became '20'\r\nRows: '-5' became '1'\r\nThumbnail width: 'abc' became '160'\r\n"
+            "Image title color: '#GGGGGG' became '#000000'\r\nResized image quality: '9999' became '100'\r\n"
+            "Style: '7' became '2'");
+
+  // The gallery is made in the Simple style, its page background copied into
+  // its library.
+  QTest::mouseClick(window.controls().cmdMakeGallery, Qt::LeftButton);
+  EXPECT_EQ(prompts_.messages.size(), 1u) << prompts_.messages.back().text;
+  EXPECT_TRUE(std::filesystem::is_regular_file(galleryFolder() + "/library/photo1.jpg"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(galleryFolder() + "/library/ktvlr.css"));
+
+  // The window shows what was taken; a settings file loaded there is taken
+  // the same way, and closing keeps it in the default settings.
+  const std::string settingsFile = dir_.file("foreign.vls");
+  core::GallerySettings foreignLook = data_.project.settings;
+  foreignLook.rows = 0;
+  foreignLook.galleryStyle = -3;
+  std::ofstream(settingsFile, std::ios::binary) << core::serializeSettingsFile(foreignLook);
+  std::vector<double> shown;
+  bool simpleChosen = false;
+  bool lightboxChosen = false;
+  whenUp("frmSettings", [&](QWidget& dialog) {
+    for (const char* box : {"usColumns", "usRows", "usImgSize_0", "usQuality"})
+      shown.push_back(dialog.findChild<widgets::usNumericBox*>(box)->value());
+    simpleChosen = dialog.findChild<QRadioButton*>("OpStyle_2")->isChecked();
+    prompts_.fileNames = {settingsFile};
+    QTest::mouseClick(dialog.findChild<QPushButton*>("cmdSettings_0"), Qt::LeftButton);
+    lightboxChosen = dialog.findChild<QRadioButton*>("OpStyle_0")->isChecked();
+    QTest::mouseClick(dialog.findChild<QPushButton*>("cmdExit"), Qt::LeftButton);
+  });
+  window.menus().mnuSettings->trigger();
+  EXPECT_EQ(shown, (std::vector<double>{20, 1, 160, 100}));
+  EXPECT_TRUE(simpleChosen);
+  EXPECT_TRUE(lightboxChosen);
+  ASSERT_EQ(prompts_.messages.size(), 2u);
+  EXPECT_EQ(prompts_.messages[1].title, settingsFile);
+  EXPECT_NE(prompts_.messages[1].text.find("\r\nRows: '0' became '1'\r\nStyle: '-3' became '0'"), std::string::npos)
+      << prompts_.messages[1].text;
+  const core::GallerySettings kept = settingsOfFile(dataFolder() + "/default.vlm");
+  EXPECT_EQ(kept.galleryStyle, 0);
+  EXPECT_EQ(kept.columns, 20);
+  EXPECT_EQ(kept.rows, 1);
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ scenario('lightbox_gallery', async (t) => {
       // the overlay parses the title it has read.
       link: `${base}sites/site${n}.html${i === 2 ? HOSTILE_QUERY : ''}`,
       linkText: i === 0 ? '' : `Visit ${n}`,
-      width: i === 1 ? 3000 : 640,
-      height: i === 1 ? 2000 : 480,
+      width: i === 1 ? 2000 : 640,
+      height: i === 1 ? 1400 : 480,
     };
   });
   const { pages, photos } = makeGallery(t.workDir, path.join(root, 'gallery'), images,
@@ -99,7 +99,7 @@ scenario('lightbox_gallery', async (t) => {
     await waitForImage(page, photos[1], 'Image 2 of 4');
     assert.equal(await page.locator('#caption').innerText(), 'Photo 02 Visit 02');
     const geometry = await boxGeometry(page);
-    assert.equal(geometry.naturalWidth, 3000);
+    assert.equal(geometry.naturalWidth, 2000);
     assertFitsWindow(geometry);
     await t.screenshot(page, 'lightbox-open');
   });

@@ -20,7 +20,7 @@ scenario('lightbox_mobile', async (t) => {
   const root = path.join(t.workDir, 'www');
   fs.mkdirSync(root, { recursive: true });
   const base = await t.serve(root);
-  const images = [[4000, 3000], [600, 900], [800, 600]].map(([width, height], i) => ({
+  const images = [[2000, 1500], [600, 900], [800, 600]].map(([width, height], i) => ({
     title: `Photo ${i + 1}`, tooltip: '', link: '', linkText: '', width, height,
   }));
   const { pages, photos } = makeGallery(t.workDir, path.join(root, 'gallery'), images,

@@ -262,6 +262,32 @@ TEST_F(VerifyLinksTest, OnlyTheBaseIsFoundWithoutRegardToCase) {
   }
 }
 
+// Every local folder here begins with "/", which a web path begins with as
+// well: a base that names a folder of this computer is climbed by "../" as a
+// drive path is, one that names none keeps the web path's rule.
+TEST_F(VerifyLinksTest, LinksUpAFolderAreCheckedAgainstALocalBaseFolder) {
+  std::filesystem::create_directories(temp.path() / "Site" / "Pages");
+  touch(temp.file("Site/index.html"));
+  touch(temp.file("Site/photo.jpg"));
+  touch(temp.file("top.html"));
+  for (const char* link : {"../index.html", "../photo.jpg", "../../top.html", "../gone.html", "../gone.jpg"})
+    addImage("", link);
+  const std::string climbed[] = {"Validated", "Validated", "Validated", "Link (file)not found", "Link not found"};
+  // Typed as the folder is named, in another case, or with a trailing "/".
+  for (const std::string& base : {temp.file("Site/Pages"), temp.file("SITE/pages/")}) {
+    SCOPED_TRACE(base);
+    project.settings.baseUrl = base;
+    open();
+    verify();
+    EXPECT_EQ(statuses(), std::vector<std::string>(std::begin(climbed), std::end(climbed)));
+  }
+  // A folder this computer does not have is a web path, kept whole.
+  child<QLineEdit>("txtBaseUrl").setText(QStringLiteral("/no such folder/pages"));
+  verify();
+  const std::string relative = "Relative URL: not verifyed";
+  EXPECT_EQ(statuses(), (std::vector<std::string>{relative, "Link not found", relative, relative, "Link not found"}));
+}
+
 TEST_F(VerifyLinksTest, TheProbeWaitsFiveSecondsAndEveryOtherAddressThree) {
   struct Case {
     const char* probe;

@@ -62,10 +62,10 @@ export function makeGallery(workDir, folder, images, settings) {
     `galleryStyle=${settings.style}`,
     `columns=${settings.columns}`,
     `rows=${settings.rows}`,
-    // Unless a test asks for a size, large photos stay large, so that the
-    // overlay has to fit them.
-    `imageWidth=${settings.imageWidth ?? 4000}`,
-    `imageHeight=${settings.imageHeight ?? 4000}`,
+    // Unless a test asks for a size, large photos stay as large as the
+    // settings window allows, so that the overlay has to fit them.
+    `imageWidth=${settings.imageWidth ?? 2000}`,
+    `imageHeight=${settings.imageHeight ?? 2000}`,
   ];
   for (const key of optionalSettings) {
     if (settings[key] !== undefined) spec.push(`${key}=${settings[key]}`);

@@ -28,6 +28,17 @@ std::string readFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// The sample's settings with every field set, each as the settings window
+// can hold it (the loaders bring any other within its ranges).
+GallerySettings sampleSettingsInRange() {
+  GallerySettings settings = testing::sampleSettings();
+  settings.columns = 7;
+  settings.rows = 999;
+  settings.galleryStyle = 2;
+  settings.keepAspectRatio = 1;
+  return settings;
+}
+
 class ProjectFileTest : public ::testing::Test {
  protected:
   // Opening a project saves the remembered addresses under a lock in the
@@ -57,7 +68,7 @@ TEST_F(ProjectFileTest, AnOldProjectKeepsTheCapacityUnlessItDoesNotFit) {
 }
 
 TEST_F(ProjectFileTest, OpeningLoadsEverythingAndTellsTheWindowWhatToDo) {
-  auto settings = testing::sampleSettings();
+  auto settings = sampleSettingsInRange();
   std::vector<ImageItem> images(5);
   images[0].linkUrl = "http://127.0.0.1/A";
   images[1].linkUrl = "http://127.0.0.1/a";
@@ -125,7 +136,7 @@ TEST_F(ProjectFileTest, OpeningMergesTheUrlsBeforeTheEditorShowsTheRecord) {
   std::vector<ImageItem> images(1);
   images[0].linkUrl = "http://127.0.0.1/x";
   std::string path = dir.file("one.vlr");
-  writeFile(path, serializeProjectFile(GallerySettings{}, images));
+  writeFile(path, serializeProjectFile(sampleSettingsInRange(), images));
   ASSERT_TRUE(openProject(ordered, project, urlHistory, dir.path().string(), path, true).loaded);
   EXPECT_EQ(ordered.calls, (std::vector<std::string>{"busy Loading...", "setValues after urls saved"}));
 
@@ -374,7 +385,7 @@ TEST_F(ProjectFileTest, AFailedSaveAsKeepsTheProjectFileName) {
 }
 
 TEST_F(ProjectFileTest, SettingsFilesLoadFromSettingsAndProjectFiles) {
-  GallerySettings settings = testing::sampleSettings();
+  GallerySettings settings = sampleSettingsInRange();
   std::string vls = dir.file("s.vls");
   ASSERT_TRUE(saveSettingsFile(host, settings, vls));
   EXPECT_EQ(readFile(vls).size(), serializeSettingsFile(settings).size());
@@ -385,9 +396,11 @@ TEST_F(ProjectFileTest, SettingsFilesLoadFromSettingsAndProjectFiles) {
   EXPECT_EQ(host.setValuesCalls, 1);
 
   std::string vlr = dir.file("p.vlr");
-  writeFile(vlr, serializeProjectFile(GallerySettings{}, testing::sampleImages()));
+  GallerySettings defaults;
+  setDefaultSettings(defaults, "Project", "");
+  writeFile(vlr, serializeProjectFile(defaults, testing::sampleImages()));
   EXPECT_TRUE(loadSettingsFile(host, loaded, vlr, true));
-  EXPECT_EQ(loaded, GallerySettings{});
+  EXPECT_EQ(loaded, defaults);
   EXPECT_TRUE(host.messages.empty());
 }
 

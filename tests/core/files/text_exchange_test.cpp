@@ -1,13 +1,33 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <new>
 
 #include "core/files/TextExchange.h"
 #include "core/files/TextExchangeFormat.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/SampleFiles.h"
 #include "tests/support/TempDir.h"
+
+// Heap allocations are counted while allocationsCounted is set: a measure of
+// the work of an import that does not depend on the machine's speed.
+namespace {
+std::atomic<bool> allocationsCounted{false};
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (allocationsCounted) ++allocations;
+  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+  throw std::bad_alloc();
+}
+// Kept out of line, where the compiler would see new's memory handed to free.
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace velvara::core {
 namespace {
@@ -140,6 +160,41 @@ TEST_F(TextExchangeTest, SameFileNamesInDifferentFoldersGetUniqueBaseNames) {
   EXPECT_EQ(project.images.item(0).outputBaseName, "name");
   EXPECT_EQ(project.images.item(1).outputBaseName, "name_1");
   EXPECT_EQ(project.images.item(2).outputBaseName, "name_1_1");
+}
+
+// Windows editors save "UTF-8" with a byte order mark before the first "{".
+TEST_F(TextExchangeTest, AByteOrderMarkAtTheStartOfTheFileIsIgnored) {
+  std::string path = dir.file("list.txt");
+  std::ofstream(path) << "\xEF\xBB\xBF{\r\npath=/fotos/sch\xC3\xB6n.jpg\r\n}\r\n\r\n{\r\npath=/fotos/b.jpg\r\n}\r\n";
+  ASSERT_TRUE(importText(host, project, urlHistory, path).replaced);
+  ASSERT_EQ(project.images.count(), 2);
+  EXPECT_EQ(project.images.item(0).sourcePath, "/fotos/schön.jpg");
+  EXPECT_EQ(project.images.item(0).outputBaseName, "schön");
+  // Only at the start: a mark inside the file is a character of its line.
+  EXPECT_TRUE(parse("{\r\n\xEF\xBB\xBFpath=/a.jpg\r\n}\r\n").empty());
+}
+
+// Photos of one camera share few file names. Making each name unique must not
+// read the whole list again for every name already given: an import of
+// blocks that share five names does about the work of one of unique names
+// (a scan of the list for every candidate did some 80 times as much).
+TEST_F(TextExchangeTest, BlocksThatShareTheirNamesImportWithTheWorkOfUniqueNames) {
+  auto workOfImport = [this](const std::function<std::string(int)>& nameOf) {
+    std::string path = dir.file("list.txt");
+    std::ofstream file(path);
+    for (int i = 0; i < 3000; ++i) file << "{\npath=/photos/" << i << "/" << nameOf(i) << ".jpg\n}\n";
+    file.close();
+    allocations = 0;
+    allocationsCounted = true;
+    const bool replaced = importText(host, project, urlHistory, path).replaced;
+    allocationsCounted = false;
+    EXPECT_TRUE(replaced);
+    return allocations.load();
+  };
+  const long unique = workOfImport([](int i) { return "summer holiday at the lake " + std::to_string(i); });
+  const long shared = workOfImport([](int i) { return "summer holiday at the lake " + std::to_string(i % 5); });
+  EXPECT_EQ(project.images.item(2999).outputBaseName, "summer holiday at the lake 4_599");
+  EXPECT_LT(shared, unique * 2) << "unique names: " << unique;
 }
 
 TEST_F(TextExchangeTest, AFileWithoutImagesChangesNothing) {

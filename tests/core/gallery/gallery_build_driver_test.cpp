@@ -92,6 +92,24 @@ TEST_F(GalleryBuildDriver, BuildsTheGalleryAndPrintsOnlyThePageToOpen) {
   EXPECT_EQ(result.err, "");
 }
 
+// A style no option of the settings window stands for made no script package
+// and no library folder, and the build failed late writing its style sheet
+// there: as the window does, the builder takes the nearest allowed value of
+// every such setting and says which.
+TEST_F(GalleryBuildDriver, TakesTheNearestValueOfSettingsTheWindowCannotHold) {
+  settings.galleryStyle = 7;
+  settings.jpegQuality = "9999";
+  settings.pageBackImage = images[0].sourcePath;
+  const RunResult result = runDriver(writeProject(), dir.path() / "err.txt");
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "[exclamation] " + dir.file("gallery project.vlr") +
+                            ": Some settings in this file lie outside what the settings window allows. Each was "
+                            "replaced by the nearest allowed value (its default where it held no number):\n"
+                            "Resized image quality: '9999' became '100'\nStyle: '7' became '2'\n");
+  EXPECT_TRUE(fs::exists(dest / "library" / "ktvlr.css"));
+  EXPECT_TRUE(fs::exists(dest / "library" / "photo1.jpg"));
+}
+
 TEST_F(GalleryBuildDriver, AnswersTheFolderQuestionAsTold) {
   fs::create_directories(dest);
   std::ofstream(dest / "old.html") << "old";

@@ -57,7 +57,9 @@ TEST(ResolveRelativeUrl, JoinsLinksToTheBaseFolder) {
     const char* rel;
     bool resolved;
     const char* result;
+    SlashBase slashBase = SlashBase::WebPath;
   };
+  constexpr SlashBase local = SlashBase::LocalFolder;
   const Case cases[] = {
       {"http://host/gallery/", "../other/x.html", true, "http://host/other/x.html"},
       {"http://host/a", "../../x.html", true, "http://x.html"},  // every part consumed, prefix stays
@@ -66,6 +68,11 @@ TEST(ResolveRelativeUrl, JoinsLinksToTheBaseFolder) {
       {"C:\\Gallery", "../pic.jpg", false, ""},
       {"/a/b", "x", true, "/a/b/x"},  // a leading "/" keeps the base whole
       {"/a/b", "../x", false, ""},
+      // A local folder is climbed as a drive path is, up to its root.
+      {"/Home/Me/Site/", "../Page.html", true, "/home/me/page.html", local},
+      {"/a/b", "../../x", true, "/x", local},
+      {"/a/b", "../../../x", false, "", local},
+      {"/a/b", "x", true, "/a/b/x", local},
       {"  HTTP://Host/Gallery/Index  ", " Pics/A.JPG/ ", true, "http://host/gallery/index/pics/a.jpg"},
       {"www.Host.test/a/", "b.html", true, "http://www.host.test/a/b.html"},
       {"www.host.test", "../x", true, "http://x"},
@@ -78,7 +85,7 @@ TEST(ResolveRelativeUrl, JoinsLinksToTheBaseFolder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.base) + " + " + c.rel);
     std::string result = "stale";
-    EXPECT_EQ(resolveRelativeUrl(c.base, c.rel, result), c.resolved);
+    EXPECT_EQ(resolveRelativeUrl(c.base, c.rel, result, c.slashBase), c.resolved);
     EXPECT_EQ(result, c.result);
   }
 }

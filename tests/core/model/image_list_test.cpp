@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "core/model/FileHeader.h"
 
 namespace velvara::core {
@@ -28,6 +31,79 @@ TEST(UniqueImageName, ThreePhotosOfTheSameNameGetNumberedNames) {
   EXPECT_EQ(list.item(1).outputBaseName, "photo_1");
   EXPECT_EQ(list.item(2).outputBaseName, "photo_2");
   EXPECT_EQ(uniqueImageName(list, "Photo"), "Photo");
+}
+
+// The names as the rule gives them when every image of the list is read for
+// every candidate: name, name_1, name_2, ..., the end of a long name given up
+// for the number (cut before a character) where ".jpg" would not fit.
+std::string nameOfAScan(const ImageList& list, const std::string& name) {
+  auto taken = [&list](const std::string& candidate) {
+    return std::ranges::any_of(list.items(), [&](const ImageItem& item) { return item.outputBaseName == candidate; });
+  };
+  std::string candidate = name;
+  for (int n = 1; taken(candidate); ++n) {
+    const std::string number = "_" + std::to_string(n);
+    std::size_t keep = std::min(name.size(), std::size_t{251} - number.size());
+    while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+    candidate = name.substr(0, keep) + number;
+  }
+  return candidate;
+}
+
+TEST(UniqueImageName, AFreedNameIsGivenAgainAndLongNamesGiveUpTheirEnd) {
+  ImageList list;
+  for (int i = 0; i < 3; ++i) list.append(named(uniqueImageName(list, "photo")), {});
+  list.remove({1});
+  EXPECT_EQ(uniqueImageName(list, "photo"), "photo_1");
+  list.setOutputBaseName(0, "other");
+  EXPECT_EQ(uniqueImageName(list, "photo"), "photo");
+
+  const std::string longName(251, 'n');
+  list.append(named(longName), {});
+  list.append(named(std::string(249, 'n') + "_1"), {});
+  EXPECT_EQ(uniqueImageName(list, longName), std::string(249, 'n') + "_2");
+}
+
+// The list keeps an index of its base names in step with every change, so
+// that a name is found without reading every image: whatever the list went
+// through, it gives the names a scan of the whole list gives.
+TEST(UniqueImageName, GivesTheNamesOfAScanOfTheWholeListWhateverTheListWentThrough) {
+  std::string accents;
+  for (int i = 0; i < 125; ++i) accents += "\u00e9";
+  std::vector<std::string> names = {"photo", "Photo", "PHOTO", "photo_1", "photo_1_1", "photo_2", "", "_1", "a", "a_1"};
+  // Names too long for a number, and names their numbered names are cut to.
+  names.insert(names.end(), {std::string(251, 'n'), std::string(249, 'n') + "_1", std::string(250, 'n'), accents,
+                             accents.substr(0, 248) + "_1"});
+  std::mt19937 random(20261210);
+  auto pick = [&random](std::size_t size) { return std::uniform_int_distribution<std::size_t>(0, size - 1)(random); };
+  ImageList list;
+  for (int step = 0; step < 4000; ++step) {
+    const std::string& name = names[pick(names.size())];
+    const auto count = static_cast<std::size_t>(list.count());
+    switch (pick(10)) {
+      case 0:  // an image of an old project file, whose names may repeat
+        list.append(named(name), {});
+        break;
+      case 1:
+        if (count > 0) list.remove({static_cast<std::int32_t>(pick(count)), static_cast<std::int32_t>(pick(count))});
+        break;
+      case 2:
+        if (count > 0) list.setOutputBaseName(static_cast<std::int32_t>(pick(count)), name);
+        break;
+      case 3:
+        if (count > 1) list.move(static_cast<std::int32_t>(pick(count)), static_cast<std::int32_t>(pick(count)));
+        break;
+      case 4:
+        if (pick(20) == 0) list.replaceAfterLoad(std::vector<ImageItem>(list.items().begin(), list.items().end()));
+        if (pick(40) == 0) list.clear();
+        break;
+      default: {
+        const std::string unique = uniqueImageName(list, name);
+        ASSERT_EQ(unique, nameOfAScan(list, name)) << "step " << step << ", name of " << name.size() << " bytes";
+        list.append(named(unique), {});
+      }
+    }
+  }
 }
 
 TEST(GetFileExtension, LooksAtTheWholePath) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "core/model/SettingRanges.h"
+#include "i18n/AddedStrings.h"
 #include "i18n/StringService.h"
 
 namespace velvara::core {
@@ -121,6 +125,87 @@ TEST(GalleryBuildProblem, TitleAlignmentIsOneOfThreeExactWords) {
               std::optional<std::string>(std::string("The image title alignment must be 'left', 'center' or "
                                                      "'right': '") +
                                          align + "'."));
+  }
+}
+
+GallerySettings defaults() {
+  GallerySettings settings;
+  setDefaultSettings(settings, "My Image Gallery", "/home/me/Documents");
+  return settings;
+}
+
+// What the settings dialog and its defaults write, however odd: a file of
+// the program's own loads as it is, without a word.
+TEST(ReplaceSettingsOutOfRange, KeepsEveryValueTheDialogWrites) {
+  const std::function<void(GallerySettings&)> ownValues[] = {
+      [](GallerySettings&) {},
+      [](GallerySettings& s) { s.columns = 0; },
+      [](GallerySettings& s) { s.thumbWidth = s.imageHeight = s.cellPadding = "0"; },
+      // The font dialog gives sizes with a fraction; a box of numbers a text
+      // begins with keeps one too.
+      [](GallerySettings& s) { s.titleFontSize = "10.5", s.webTitleFontSize = "26.5", s.thumbBorderWidth = "2.5"; },
+      // Written before a thumbnail size typed last raised its cell.
+      [](GallerySettings& s) { s.cellWidth = "100", s.thumbWidth = "300"; },
+      [](GallerySettings& s) { s.cellBorderColors = "#AABBCC #000000 #000000 #AABBCC"; },
+      [](GallerySettings& s) { s.lightboxStyle = ""; },
+      [](GallerySettings& s) {
+        s.lightboxStyle = "#000000*#FFFFFF*#FFFFFF*10.5px Georgia, Helvetica, sans-serif*normal*#666666";
+      },
+      [](GallerySettings& s) { s.titleAlign = "right", s.galleryStyle = 2, s.addImageLinks = s.addParentLink = 1; },
+      [](GallerySettings& s) { s.webTitle = s.defaultLinkText = s.destFolder = s.titleFontName = s.homeUrl = ""; },
+  };
+  for (const auto& change : ownValues) {
+    GallerySettings settings = defaults();
+    change(settings);
+    const GallerySettings written = settings;
+    EXPECT_TRUE(replaceSettingsOutOfRange(settings).empty());
+    EXPECT_EQ(settings, written);
+  }
+}
+
+TEST(ReplaceSettingsOutOfRange, TakesTheNearestAllowedValueOfAnyOther) {
+  using namespace i18n::added;
+  const struct {
+    std::function<void(GallerySettings&)> change;
+    ReplacedSetting replaced;
+  } cases[] = {
+      {[](GallerySettings& s) { s.columns = 999999; }, {230, "999999", "20"}},
+      {[](GallerySettings& s) { s.rows = -5; }, {231, "-5", "1"}},
+      // No number at all: the default.
+      {[](GallerySettings& s) { s.thumbWidth = "abc"; }, {kSettingThumbWidth, "abc", "160"}},
+      {[](GallerySettings& s) { s.webTitleFontSize = ""; }, {kSettingWebTitleFontSize, "", "26"}},
+      {[](GallerySettings& s) { s.thumbHeight = "12px"; }, {kSettingThumbHeight, "12px", "12"}},
+      {[](GallerySettings& s) { s.cellHeight = " 160.5 "; }, {kSettingCellHeight, " 160.5 ", "160"}},
+      {[](GallerySettings& s) { s.imageWidth = "99999999999"; }, {kSettingImageWidth, "99999999999", "2000"}},
+      {[](GallerySettings& s) { s.jpegQuality = "9999"; }, {kSettingJpegQuality, "9999", "100"}},
+      {[](GallerySettings& s) { s.titleFontSize = "30.5"; }, {kSettingTitleFontSize, "30.5", "26"}},
+      {[](GallerySettings& s) { s.thumbBorderWidth = "2px"; }, {kSettingThumbBorderWidth, "2px", "2"}},
+      // Colours as the dialog shows them.
+      {[](GallerySettings& s) { s.titleColor = "#GGGGGG"; }, {kSettingTitleColor, "#GGGGGG", "#000000"}},
+      {[](GallerySettings& s) { s.pageBackColor = "ff0000"; }, {kSettingPageBackColor, "ff0000", "#FF0000"}},
+      {[](GallerySettings& s) { s.webTitleColor = "#abc"; }, {kSettingWebTitleColor, "#abc", "#AABBCC"}},
+      {[](GallerySettings& s) { s.cellBorderColors = "#FF0000 #00ff00"; },
+       {kSettingCellBorderColors, "#FF0000 #00ff00", "#ff0000 #00ff00 #666666 #aaaaaa"}},
+      {[](GallerySettings& s) { s.titleAlign = "Left"; }, {kSettingTitleAlign, "Left", "center"}},
+      {[](GallerySettings& s) { s.galleryStyle = 7; }, {275, "7", "2"}},
+      {[](GallerySettings& s) { s.galleryStyle = -1; }, {275, "-1", "0"}},
+      {[](GallerySettings& s) { s.keepAspectRatio = -1; }, {75, "-1", "1"}},
+      {[](GallerySettings& s) { s.lightboxStyle = "#000000*red*#ffffff*40px Georgia, serif*600"; },
+       {kSettingLightboxStyle, "#000000*red*#ffffff*40px Georgia, serif*600",
+        "#000000*#00EEDD*#ffffff*26px Georgia, serif*normal*#666666"}},
+      {[](GallerySettings& s) { s.lightboxStyle = "#000000*#ffffff*x"; },
+       {kSettingLightboxStyle, "#000000*#ffffff*x",
+        "#000000*#ffffff*#000000*10px Verdana, Helvetica, sans-serif*bold*#666666"}},
+  };
+  for (const auto& c : cases) {
+    GallerySettings settings = defaults();
+    c.change(settings);
+    const auto replaced = replaceSettingsOutOfRange(settings);
+    ASSERT_EQ(replaced.size(), 1u) << c.replaced.was;
+    EXPECT_EQ(replaced[0].nameId, c.replaced.nameId) << c.replaced.was;
+    EXPECT_EQ(replaced[0].was, c.replaced.was);
+    EXPECT_EQ(replaced[0].now, c.replaced.now);
+    EXPECT_TRUE(replaceSettingsOutOfRange(settings).empty()) << "taken as it now stands: " << c.replaced.now;
   }
 }
 

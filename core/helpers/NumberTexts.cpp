@@ -1,4 +1,4 @@
-#include "settings/binding/NumberTexts.h"
+#include "core/helpers/NumberTexts.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "core/helpers/Blanks.h"
 
-namespace velvara::settings {
+namespace velvara::core {
 namespace {
 
 // A decimal number at the start of text: an optional sign, digits with an
@@ -35,7 +35,7 @@ LeadingRun readLeadingRun(std::string_view text) {
 }  // namespace
 
 std::optional<std::int32_t> wholeNumber(std::string_view text, bool sixteenBits) {
-  const std::string_view trimmed = core::trimBlanks(text);
+  const std::string_view trimmed = trimBlanks(text);
   const LeadingRun run = readLeadingRun(trimmed);
   if (run.length == 0 || run.length != trimmed.size()) return std::nullopt;
   return wholeNumber(run.value, sixteenBits);
@@ -50,11 +50,14 @@ std::optional<std::int32_t> wholeNumber(double value, bool sixteenBits) {
   return static_cast<std::int32_t>(rounded);
 }
 
-double leadingNumber(std::string_view text) {
+std::optional<double> numberAtStart(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   const LeadingRun run = readLeadingRun(text);
-  return run.length == 0 || !std::isfinite(run.value) ? 0 : run.value;
+  if (run.length == 0 || !std::isfinite(run.value)) return std::nullopt;
+  return run.value;
 }
+
+double leadingNumber(std::string_view text) { return numberAtStart(text).value_or(0); }
 
 std::string decimalText(double value) {
   char buffer[64];
@@ -64,4 +67,4 @@ std::string decimalText(double value) {
   return text;
 }
 
-}  // namespace velvara::settings
+}  // namespace velvara::core
