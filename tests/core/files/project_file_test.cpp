@@ -340,6 +340,7 @@ TEST_F(ProjectFileTest, TheLongestNamesAFolderHoldsAreSavedAndExported) {
 // file beside the file it was to replace. The next write or reading of that
 // file removes what earlier runs left of it, and nothing else.
 TEST_F(ProjectFileTest, WritingOrReadingAFileRemovesTemporaryFilesOfEarlierWrites) {
+  project.settings = sampleSettingsInRange();
   project.images.append(testing::sampleImages()[0], {});
   rememberUrl(urlHistory, "http://127.0.0.1/");
   const std::string folder = dir.path().string();
