@@ -51,13 +51,14 @@ void ImageAdder::addMany(const std::vector<std::string>& paths, core::NonUtf8Nam
                          const std::function<bool(std::size_t, const core::LoadedPreview&)>& before,
                          const std::function<void(bool)>& after) {
   // Decoded on every core ahead of their turn, added here in their order.
-  core::loadPreviews(library_, paths, boxWidth_, boxHeight_, true, [&](std::size_t i, core::LoadedPreview& preview) {
-    if (!before(i, preview)) return;
-    bool added = !(preview.readable && refused.refuse(paths[i])) &&
-                 core::addLoadedImage(host_, project_, paths[i], std::move(preview));
-    if (added) strip_.showNewSlide(project_.images.count() - 1);
-    after(added);
-  });
+  core::loadPreviews(host_, library_, paths, boxWidth_, boxHeight_, true,
+                     [&](std::size_t i, core::LoadedPreview& preview) {
+                       if (!before(i, preview)) return;
+                       bool added = !(preview.readable && refused.refuse(paths[i])) &&
+                                    core::addLoadedImage(host_, project_, paths[i], std::move(preview));
+                       if (added) strip_.showNewSlide(project_.images.count() - 1);
+                       after(added);
+                     });
 }
 
 void ImageAdder::refreshAfterAdding() {

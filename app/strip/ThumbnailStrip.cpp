@@ -144,14 +144,15 @@ void ThumbnailStrip::reloadAllSlides(float boxWidth, float boxHeight) {
   // The files are decoded on every core, ahead of their turn; each preview
   // is placed here in list order, exactly as loading them one by one would.
   cells_.startPlacing(picInRow_);
-  core::loadPreviews(library_, paths, boxWidth, boxHeight, true, [&](std::size_t i, core::LoadedPreview& preview) {
-    const auto j = static_cast<std::int32_t>(i);
-    host_.setProgress(j + 1);
-    placeSlide(j, preview.loaded() ? &preview.bitmap : nullptr);
-    cells_.place(j, cellPosition(grid_, j, picInRow_));
-    updateCell(j);
-    host_.processEvents();
-  });
+  core::loadPreviews(host_, library_, paths, boxWidth, boxHeight, true,
+                     [&](std::size_t i, core::LoadedPreview& preview) {
+                       const auto j = static_cast<std::int32_t>(i);
+                       host_.setProgress(j + 1);
+                       placeSlide(j, preview.loaded() ? &preview.bitmap : nullptr);
+                       cells_.place(j, cellPosition(grid_, j, picInRow_));
+                       updateCell(j);
+                       host_.processEvents();
+                     });
   if (count > 0) host_.hideProgress();
   host_.setMainWindowEnabled(true);
   CanvasSize canvas = canvasSize(grid_, count, count, picInRow_);
