@@ -22,6 +22,11 @@ namespace velvara::core {
 // as the environment variable VELVARA_WORKERS says (1 to 256).
 int workersForThisMachine();
 
+// Names the calling thread "velvara worker", so that the pool's threads are
+// told apart from the image library's own in a debugger, a crash report or
+// a list of the program's threads.
+void nameWorkerThread();
+
 // How often the calling thread looks up from waiting for an item.
 inline constexpr std::chrono::milliseconds kOrderedRunWaitStep{100};
 
@@ -73,6 +78,7 @@ void runInOrder(std::size_t count, int workers, const OrderedWork<Outcome>& run)
   std::vector<Slot> slots(ahead);
 
   auto worker = [&] {
+    nameWorkerThread();
     std::unique_lock lock(mutex);
     for (;;) {
       changed.wait(lock, [&] { return stopped || next >= count || next < waitedFor + ahead; });

@@ -10,6 +10,7 @@
 // with the window put back and the project open, also when a worker's
 // picture work or a control's own handler throws, and a decoder that never
 // ends is ended when the window is closed.
+#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 
@@ -23,6 +24,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -31,7 +33,7 @@
 #include <functional>
 #include <new>
 #include <optional>
-#include <thread>
+#include <string_view>
 
 #include "app/MainHost.h"
 #include "app/strip/ThumbnailStrip.h"
@@ -44,15 +46,24 @@
 #include "widgets/slide/usSlide.h"
 
 // The machine's memory, as the test program sees it: while memoryRunsOut
-// is set, every allocation outside the test's own thread fails, as it does
-// for the worker threads of a program that has used up its memory.
+// is set, every allocation in a worker of the picture pool fails, as it does
+// in a program that has used up its memory.
 namespace {
 
 std::atomic<bool> memoryRunsOut = false;
-std::thread::id testThread;
+
+bool inPoolWorker() {
+  // The pool names its threads; a thread's name does not change.
+  thread_local const bool worker = [] {
+    std::array<char, 16> name{};
+    return pthread_getname_np(pthread_self(), name.data(), name.size()) == 0 &&
+           std::string_view(name.data()) == "velvara worker";
+  }();
+  return worker;
+}
 
 void* allocate(std::size_t size) {
-  if (memoryRunsOut.load(std::memory_order_relaxed) && std::this_thread::get_id() != testThread) return nullptr;
+  if (memoryRunsOut.load(std::memory_order_relaxed) && inPoolWorker()) return nullptr;
   return std::malloc(size == 0 ? 1 : size);
 }
 
@@ -314,7 +325,6 @@ TEST_F(CommandGateTest, ACommandThatThrowsIsReportedTheWindowPutBackAndTheProjec
 // the gallery is made of the rest as far as there is one.
 TEST_F(CommandGateTest, PictureWorkThatThrowsInItsWorkerIsThatPicturesError) {
   Form1& window = start({writeProject("trip.vlr", 3)});
-  testThread = std::this_thread::get_id();
   memoryRunsOut = true;
   QTest::mouseClick(window.controls().cmdMakeGallery, Qt::LeftButton);
   memoryRunsOut = false;
