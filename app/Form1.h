@@ -161,8 +161,11 @@ class Form1 : public QMainWindow {
   void layoutControls();
 
   // Whether one of the window's commands runs; the window then refuses every
-  // other command and to close.
+  // other command, and closes only once it has ended.
   bool commandRunning() const { return commands_.running(); }
+  // Whether the user closed the window while a command ran: long work on
+  // pictures then stops, and the window closes once the command has ended.
+  bool closeRequested() const { return closeRequested_; }
 
   void open_project(const std::string& path, bool addToRecent);
   // False when the project could not be written (the user was told); a
@@ -191,6 +194,9 @@ class Form1 : public QMainWindow {
   void createMenus();
   void centreBusyPanel();
   void connectCommands();
+  // After a command that failed: enabled, no busy panel or progress, the
+  // normal caption, and the commands usable as the project now is.
+  void putBackAfterFailedCommand();
 
   // Start-up and shut-down steps.
   void loadRecentProjects();
@@ -248,7 +254,7 @@ class Form1 : public QMainWindow {
   MainState state_;
   // Every command of the window, from a menu, a button, a key of the strip or
   // a drop, runs through it: one at a time.
-  widgets::CommandGate commands_{prompts_};
+  widgets::CommandGate commands_{prompts_, strings_};
   std::unique_ptr<MainHost> host_;
   // After the host: the settings dialog answers the host's settings calls.
   std::unique_ptr<SettingsWindow> settingsWindow_;
@@ -266,6 +272,7 @@ class Form1 : public QMainWindow {
   Form1Menus menus_;
   std::function<void()> showLinkChecker_;
   bool unloaded_ = false;
+  bool closeRequested_ = false;
   // The outer size the window opens with: the designed one, or the stored
   // one where it applies.
   QSize outerSize_{9525 / kTwipsPerPixel, 9630 / kTwipsPerPixel};

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLayout>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -94,7 +95,7 @@ void Form1::formLoad(const std::vector<std::string>& arguments) {
     // where the same project opened from the menu is not.
     if (layout()) layout()->activate();
     layoutControls();
-    open_project(*path, true);
+    commands_.run([this, &path] { open_project(*path, true); }, menus_.mnuOpenProject->text().toStdString());
   }
 }
 
@@ -157,9 +158,15 @@ void Form1::showEvent(QShowEvent* event) {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-  // Closing would unload what the running command works on.
+  // Closing would unload what the running command works on: long work on
+  // pictures is asked to stop (a decoder that may never end is ended), and
+  // the window closes once the command has ended.
   if (commands_.running()) {
     event->ignore();
+    if (!closeRequested_) {
+      closeRequested_ = true;
+      commands_.whenIdle([this] { close(); });
+    }
     return;
   }
   if (!unloaded_) {
@@ -215,8 +222,10 @@ void Form1::mnuExit_Click() {
   // not lost with the window; a cancelled dialog lets the exit go on.
   bool leave = false;
   commands_.run(
-      [this, &leave] { leave = data_.project.images.empty() || save_project(data_.project.projectFile.empty()); });
-  // Once the command has ended: the window refuses to close while one runs.
+      [this, &leave] { leave = data_.project.images.empty() || save_project(data_.project.projectFile.empty()); },
+      menus_.mnuExit->text().toStdString());
+  // Once the command has ended: the window closes only then. A save that
+  // failed unforeseen left leave false: the project stays open.
   if (leave) close();
 }
 
@@ -310,7 +319,17 @@ void Form1::openRecentProject(std::int32_t entry) {
   refresh_recent_menu();
 }
 
+void Form1::putBackAfterFailedCommand() {
+  setEnabled(true);
+  hideBusyPanel();
+  controls_.prgBar->hide();
+  controls_.prgBar->reset();
+  setMainCaption();
+  applyImageCommandsRule();
+}
+
 void Form1::connectCommands() {
+  commands_.setPutBack([this] { putBackAfterFailedCommand(); });
   connectMenus();
   connect(menus_.mnuExit, &QAction::triggered, this, &Form1::mnuExit_Click);
   commands_.connect(controls_.cmdMakeGallery, this, [this] { cmdMakeGallery_Click(); });

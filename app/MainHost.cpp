@@ -85,6 +85,10 @@ void MainHost::setMainWindowEnabled(bool enabled) { window_.setEnabled(enabled);
 
 void MainHost::processEvents() { QCoreApplication::processEvents(); }
 
+void MainHost::serveWhileWaiting() { QCoreApplication::processEvents(); }
+
+bool MainHost::stopRequested() { return window_.closeRequested(); }
+
 void MainHost::openDocument(const std::string& path) { QDesktopServices::openUrl(documentUrl(path)); }
 
 void MainHost::settingsGetValues() {

@@ -46,6 +46,8 @@ class MainHost : public core::Host {
   void hideProgress() override;
   void setMainWindowEnabled(bool enabled) override;
   void processEvents() override;
+  void serveWhileWaiting() override;
+  bool stopRequested() override;
   void openDocument(const std::string& path) override;
   void settingsGetValues() override;
   void settingsSetValues() override;

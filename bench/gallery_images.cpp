@@ -225,7 +225,7 @@ int child(const std::string& mode, const fs::path& folder, int count, const std:
   } else {
     std::size_t loaded = 0;
     photos.resize(std::min(photos.size(), static_cast<std::size_t>(count)));
-    core::loadPreviews(library, photos, 120, 120, true, [&](std::size_t, core::LoadedPreview& preview) {
+    core::loadPreviews(host, library, photos, 120, 120, true, [&](std::size_t, core::LoadedPreview& preview) {
       if (preview.loaded()) ++loaded;
     });
     ok = loaded == photos.size();

@@ -84,6 +84,16 @@ inline constexpr int kSettingPageBackImage = 1070;
 inline constexpr int kSettingCellBackImage = 1071;
 inline constexpr int kSettingLightboxStyle = 1072;
 
+// The message of a command that failed in a way none of its steps foresaw
+// (see core/host/CommandFailure.h), and the reasons it gives.
+inline constexpr int kCommandFailed = 1090;  // %1 command, %2 reason
+inline constexpr int kActionFailed = 1091;   // %1 reason
+inline constexpr int kProjectKeptAfterFailure = 1092;
+inline constexpr int kNotEnoughMemory = 1093;
+inline constexpr int kUnexpectedError = 1094;
+inline constexpr int kUnexpectedErrorSaying = 1095;  // %1 what the failure says of itself
+inline constexpr int kStartFailed = 1096;            // %1 reason
+
 // Names a screen reader reads for controls that show no caption, or whose
 // caption alone does not say what they are. The numeric boxes of the settings
 // dialog are named by the settings above.

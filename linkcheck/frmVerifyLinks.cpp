@@ -71,7 +71,7 @@ frmVerifyLinks::frmVerifyLinks(core::Project& project, core::KeyedCollection<std
         applyCaptions();
       }),
       verifier_(clock ? *clock : steadyClock_, [this] { return stopRequested_; }),
-      commands_(prompts),
+      commands_(prompts, strings_),
       listView1_(new QTreeWidget(this)),
       label1_(new QLabel(this)),
       txtBaseUrl_(new QLineEdit(this)),

@@ -128,7 +128,7 @@ class frmSettings : public QDialog {
   // The buttons' commands, one at a time: a screen reader can press one while
   // another's message or dialog is up, such as Exit's report that the default
   // settings could not be written.
-  widgets::CommandGate commands_{services_.host};
+  widgets::CommandGate commands_{services_.host, services_.host.strings()};
   bool closed_ = false;
   bool reshow_ = false;
   int currentTab_ = 0;

@@ -52,7 +52,7 @@ void ImageAdder::addMany(const std::vector<std::string>& paths, core::NonUtf8Nam
   // Decoded on every core ahead of their turn, added here in their order.
   const PreviewBox& box = strip_.previewBox();
   const double ratio = strip_.previewPixelRatio();
-  core::loadPreviews(library_, paths, box.pixelWidth(ratio), box.pixelHeight(ratio), true,
+  core::loadPreviews(host_, library_, paths, box.pixelWidth(ratio), box.pixelHeight(ratio), true,
                      [&](std::size_t i, core::LoadedPreview& preview) {
                        if (!before(i, preview)) return;
                        bool added = !(preview.readable && refused.refuse(paths[i])) &&

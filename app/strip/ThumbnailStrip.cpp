@@ -24,10 +24,6 @@ namespace {
 
 std::int32_t roundHalfEven(double value) { return static_cast<std::int32_t>(std::nearbyint(value)); }
 
-// How often a pending change of pixel ratio looks again whether the command
-// that holds the list has ended.
-constexpr int kRatioRetryMs = 250;
-
 }  // namespace
 
 ThumbnailStrip::ThumbnailStrip(const StripControls& controls, core::Project& project, core::ImageLibrary& library,
@@ -159,7 +155,7 @@ void ThumbnailStrip::reloadAllSlides(float boxWidth, float boxHeight) {
   // The files are decoded on every core, ahead of their turn; each preview
   // is placed here in list order, exactly as loading them one by one would.
   cells_.startPlacing(picInRow_);
-  core::loadPreviews(library_, paths, previewBox_.pixelWidth(ratio), previewBox_.pixelHeight(ratio), true,
+  core::loadPreviews(host_, library_, paths, previewBox_.pixelWidth(ratio), previewBox_.pixelHeight(ratio), true,
                      [&](std::size_t i, core::LoadedPreview& preview) {
                        const auto j = static_cast<std::int32_t>(i);
                        host_.setProgress(j + 1);
@@ -183,7 +179,7 @@ void ThumbnailStrip::followPixelRatio() {
   // A command that works on the list (adding, opening, reloading) ends
   // first; the previews it makes meanwhile are among those made again.
   if (commands_.running()) {
-    QTimer::singleShot(kRatioRetryMs, this, &ThumbnailStrip::followPixelRatio);
+    commands_.whenIdle([this] { QTimer::singleShot(0, this, &ThumbnailStrip::followPixelRatio); });
     return;
   }
   commands_.run([&] { remakePreviews(indexes, ratio); });
@@ -209,8 +205,8 @@ void ThumbnailStrip::remakePreviews(const std::vector<std::int32_t>& indexes, do
   // Only the pictures change: the cells, the selection and the panel stay.
   // A file that cannot be read any more keeps the preview it had, shown at
   // its own ratio, so the gallery still makes its pictures as before.
-  core::loadPreviews(library_, paths, previewBox_.pixelWidth(pixelRatio), previewBox_.pixelHeight(pixelRatio), true,
-                     [&](std::size_t i, core::LoadedPreview& preview) {
+  core::loadPreviews(host_, library_, paths, previewBox_.pixelWidth(pixelRatio), previewBox_.pixelHeight(pixelRatio),
+                     true, [&](std::size_t i, core::LoadedPreview& preview) {
                        const std::int32_t index = indexes[i];
                        host_.setProgress(static_cast<std::int32_t>(i) + 1);
                        if (preview.loaded()) {

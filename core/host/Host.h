@@ -34,6 +34,14 @@ class Host : public Prompts {
   // Lets the user interface repaint and take input during long work.
   virtual void processEvents() = 0;
 
+  // Long work on the worker pool asks these while it runs: the user
+  // interface is served again and again while the work waits for a picture
+  // (a decoder may take long), and the work ends early once the user asked
+  // to stop it (by closing the main window). Without a user interface there
+  // is nothing to serve and nobody to ask.
+  virtual void serveWhileWaiting() {}
+  virtual bool stopRequested() { return false; }
+
   // Opens a document (the first gallery page) with the shell.
   virtual void openDocument(const std::string& path) = 0;
 

@@ -1,8 +1,10 @@
 #include "core/imaging/PreviewLoading.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/helpers/Paths.h"
+#include "core/host/CommandFailure.h"
 #include "core/imaging/FitSize.h"
 #include "core/jobs/OrderedRun.h"
 #include "core/model/ImageList.h"
@@ -26,23 +28,39 @@ LoadedPreview loadPreview(const std::string& path, double boxWidth, double boxHe
   return preview;
 }
 
-void loadPreviews(ImageLibrary& library, const std::vector<std::string>& paths, double boxWidth, double boxHeight,
-                  bool keepAspect, const std::function<void(std::size_t, LoadedPreview&)>& deliver) {
+void loadPreviews(Host& host, ImageLibrary& library, const std::vector<std::string>& paths, double boxWidth,
+                  double boxHeight, bool keepAspect, const std::function<void(std::size_t, LoadedPreview&)>& deliver) {
   gflInit(library);
   std::vector<bool> readable(paths.size());
   for (std::size_t i = 0; i < paths.size(); ++i) readable[i] = isSupportedImageExt(library, getFileExtension(paths[i]));
   const int workers = library.workerCount > 0 ? library.workerCount : workersForThisMachine();
   imagelib::setThreadsPerPicture(std::max(1, workersForThisMachine() / workers));
-  runInOrder<LoadedPreview>(
-      paths.size(), workers,
-      [&](std::size_t i) {
-        return readable[i] ? loadPreview(paths[i], boxWidth, boxHeight, keepAspect) : LoadedPreview();
-      },
-      [&](std::size_t i, LoadedPreview& preview) {
-        deliver(i, preview);
-        return true;
-      },
-      [](std::size_t, LoadedPreview&) {});
+  std::optional<imagelib::StoppedDecodes> stopped;
+  OrderedWork<LoadedPreview> run;
+  run.work = [&](std::size_t i) {
+    return readable[i] ? loadPreview(paths[i], boxWidth, boxHeight, keepAspect) : LoadedPreview();
+  };
+  // A picture whose loading threw (memory that ran out) is one that could
+  // not be read.
+  run.failed = [&](std::size_t, std::exception_ptr failure) {
+    LoadedPreview preview;
+    preview.readable = true;
+    preview.status.code = imagelib::ErrorCode::ReadError;
+    preview.status.text = failureReason(failure, host.strings());
+    return preview;
+  };
+  run.deliver = [&](std::size_t i, LoadedPreview& preview) {
+    if (host.stopRequested()) return false;
+    deliver(i, preview);
+    return true;
+  };
+  run.discard = [](std::size_t, LoadedPreview&) {};
+  run.waiting = [&] {
+    host.serveWhileWaiting();
+    return !host.stopRequested();
+  };
+  run.interrupt = [&] { stopped.emplace(); };
+  runInOrder(paths.size(), workers, run);
 }
 
 }  // namespace velvara::core

@@ -4,7 +4,7 @@
 // adding a folder, adding several chosen or dropped files and the gallery
 // build driver use. Adding (addLoadedImage is in AddImage.h):
 //
-//   loadPreviews(library, paths, 120, 120, true, [&](std::size_t i, LoadedPreview& preview) {
+//   loadPreviews(host, library, paths, 120, 120, true, [&](std::size_t i, LoadedPreview& preview) {
 //     // progress, caption ... exactly as a loop over paths would do them
 //     if (addLoadedImage(host, project, paths[i], std::move(preview))) showNewSlide();
 //     host.processEvents();
@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "core/host/Host.h"
 #include "core/imaging/ImageLibrary.h"
 #include "platform/imagelib/Bitmap.h"
 #include "platform/imagelib/Status.h"
@@ -46,8 +47,11 @@ LoadedPreview loadPreview(const std::string& path, double boxWidth, double boxHe
 // Loads the previews of paths and calls deliver(i, preview) for i = 0, 1, ...
 // in order, in the calling thread. The extensions are checked in the calling
 // thread first (listing the readable ones when that has not happened yet).
-// library.workerCount workers decode at once (one per core when 0).
-void loadPreviews(ImageLibrary& library, const std::vector<std::string>& paths, double boxWidth, double boxHeight,
-                  bool keepAspect, const std::function<void(std::size_t, LoadedPreview&)>& deliver);
+// library.workerCount workers decode at once (one per core when 0). While
+// the calling thread waits for a picture, host serves the user interface;
+// once the user asks to stop (host.stopRequested), no further preview is
+// delivered and a decoder still running is ended.
+void loadPreviews(Host& host, ImageLibrary& library, const std::vector<std::string>& paths, double boxWidth,
+                  double boxHeight, bool keepAspect, const std::function<void(std::size_t, LoadedPreview&)>& deliver);
 
 }  // namespace velvara::core

@@ -1,5 +1,7 @@
 #include "core/jobs/OrderedRun.h"
 
+#include <pthread.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -16,5 +18,7 @@ int workersForThisMachine() {
   const unsigned cores = std::thread::hardware_concurrency();
   return cores == 0 ? 1 : static_cast<int>(cores);
 }
+
+void nameWorkerThread() { pthread_setname_np(pthread_self(), "velvara worker"); }
 
 }  // namespace velvara::core

@@ -25,7 +25,10 @@ namespace velvara::core {
 //
 // The pictures are made by library.workerCount workers at once (one per core
 // when 0); every call on host happens in this thread, in the order and at the
-// turn a loop over the images would make it.
+// turn a loop over the images would make it. While this thread waits for a
+// picture, host serves the user interface; once the user asks to stop
+// (host.stopRequested), production ends before the next image with the
+// result false, and a decoder still running is ended.
 bool makeGalleryImages(Host& host, const Project& project, ImageLibrary& library);
 
 // Turns src into one JPEG at dst that fits the box: resized (keeping the

@@ -4,11 +4,14 @@
 #include <system_error>
 
 #include "core/files/FileAccess.h"
+#include "core/gallery/GalleryFileError.h"
+#include "core/host/CommandFailure.h"
 #include "core/jobs/OrderedRun.h"
 #include "core/model/GalleryFiles.h"
 #include "core/model/SettingsCheck.h"
 #include "core/production/ImageJob.h"
 #include "core/production/ImageProduction.h"
+#include "core/production/JpegOutput.h"
 #include "platform/imagelib/Library.h"
 
 namespace velvara::core {
@@ -31,19 +34,12 @@ std::optional<GallerySizes> readSizes(Host& host, const GallerySettings& setting
   return sizes;
 }
 
-// Ends production after a file-system failure, naming the path and the
-// system's reason.
-struct FolderFailure {
-  std::string path;
-  std::error_code error;
-};
-
 void makeFolder(const std::string& path) {
   std::error_code error;
   if (!fs::create_directory(path, error) && !error && !fs::is_directory(path, error)) {
     error = std::make_error_code(std::errc::not_a_directory);
   }
-  if (error) throw FolderFailure{path, error};
+  if (error) throw GalleryFileError(path, error);
 }
 
 // Deletes every file directly in the folder (links too, never what they
@@ -61,25 +57,27 @@ void emptyOrMakeFolder(const std::string& path) {
     // A file that vanished meanwhile is as good as deleted.
     std::error_code removeError;
     fs::remove(it->path(), removeError);
-    if (removeError) throw FolderFailure{it->path().string(), removeError};
+    if (removeError) throw GalleryFileError(it->path().string(), removeError);
   }
-  if (error) throw FolderFailure{path, error};
+  if (error) throw GalleryFileError(path, error);
 }
 
 void copyLinkedFile(const std::string& link, const std::string& target) {
   std::error_code error;
-  if (fs::is_directory(link, error)) throw FolderFailure{link, std::make_error_code(std::errc::is_a_directory)};
+  if (fs::is_directory(link, error)) throw GalleryFileError(link, std::make_error_code(std::errc::is_a_directory));
   // Written beside its place and renamed into it, so a link there is
   // replaced, never followed.
   error = copyFileAtomically(link, target);
-  if (error) throw FolderFailure{link, error};
+  if (error) throw GalleryFileError(link, error);
 }
 
-void reportFolderFailure(Host& host, const FolderFailure& failure) {
+// Ends production after a file-system failure, naming the path and the
+// system's reason.
+void reportFolderFailure(Host& host, const GalleryFileError& failure) {
   Message message;
   message.icon = MessageIcon::Critical;
-  message.title = failure.path;
-  message.text = failure.path + "\r\n" + failure.error.message();
+  message.title = failure.path();
+  message.text = failure.path() + "\r\n" + failure.reason(host.strings());
   host.showMessage(message);
 }
 
@@ -118,7 +116,7 @@ bool makeGalleryImages(Host& host, const Project& project, ImageLibrary& library
       host.setProgress(1);
       host.setMainWindowEnabled(false);
     }
-  } catch (const FolderFailure& failure) {
+  } catch (const GalleryFileError& failure) {
     reportFolderFailure(host, failure);
     finish(host);
     return false;
@@ -142,40 +140,63 @@ bool makeGalleryImages(Host& host, const Project& project, ImageLibrary& library
   const int workers = library.workerCount > 0 ? library.workerCount : workersForThisMachine();
   imagelib::setThreadsPerPicture(std::max(1, workersForThisMachine() / workers));
   bool completed = true;
-  runInOrder<ImageOutcome>(
-      jobs.size(), workers, [&](std::size_t i) { return jobs[i] ? makeImageFiles(*jobs[i]) : ImageOutcome(); },
-      [&](std::size_t i, ImageOutcome& outcome) {
-        if (showProgress) host.setProgress(static_cast<int>(i) + 1);
-        const ImageItem& image = images.item(static_cast<std::int32_t>(i));
-        if (!image.thumbnailCached) return true;
-        host.setCaption(image.sourcePath);
-        host.processEvents();
-        for (const Message& message : outcome.messages) host.showMessage(message);
-        if (outcome.writeFailed) {
-          completed = false;
-          return false;
-        }
-        // Looked at now, at the image's turn, as the page will refer to it.
-        const GalleryFiles files = galleryFilesOf(settings, image);
-        if (!files.copySource.empty()) {
-          try {
-            copyLinkedFile(files.copySource, files.copyFile);
-          } catch (const FolderFailure& failure) {
-            reportFolderFailure(host, failure);
-            completed = false;
-            return false;
-          }
-        }
-        return true;
-      },
-      [](std::size_t, ImageOutcome& outcome) {
-        // Made ahead of a turn that never came: a run that stopped there
-        // leaves none of its files.
-        for (const std::string& file : outcome.written) {
-          std::error_code ignored;
-          fs::remove(file, ignored);
-        }
-      });
+  std::optional<imagelib::StoppedDecodes> stopped;
+  OrderedWork<ImageOutcome> run;
+  run.work = [&](std::size_t i) { return jobs[i] ? makeImageFiles(*jobs[i]) : ImageOutcome(); };
+  // A picture whose work threw (memory that ran out) is reported as one that
+  // could not be read, and production goes on.
+  run.failed = [&](std::size_t i, std::exception_ptr failure) {
+    ImageOutcome outcome;
+    const std::string reason = failureReason(failure, host.strings());
+    production::reportSaveFailure(outcome, jobs[i]->thumbPath, reason);
+    production::reportSaveFailure(outcome, jobs[i]->photoPath, reason);
+    return outcome;
+  };
+  run.deliver = [&](std::size_t i, ImageOutcome& outcome) {
+    // The user closed the window: what is not made yet is not made.
+    if (host.stopRequested()) {
+      completed = false;
+      return false;
+    }
+    if (showProgress) host.setProgress(static_cast<int>(i) + 1);
+    const ImageItem& image = images.item(static_cast<std::int32_t>(i));
+    if (!image.thumbnailCached) return true;
+    host.setCaption(image.sourcePath);
+    host.processEvents();
+    for (const Message& message : outcome.messages) host.showMessage(message);
+    if (outcome.writeFailed) {
+      completed = false;
+      return false;
+    }
+    // Looked at now, at the image's turn, as the page will refer to it.
+    const GalleryFiles files = galleryFilesOf(settings, image);
+    if (!files.copySource.empty()) {
+      try {
+        copyLinkedFile(files.copySource, files.copyFile);
+      } catch (const GalleryFileError& failure) {
+        reportFolderFailure(host, failure);
+        completed = false;
+        return false;
+      }
+    }
+    return true;
+  };
+  run.discard = [](std::size_t, ImageOutcome& outcome) {
+    // Made ahead of a turn that never came: a run that stopped there
+    // leaves none of its files.
+    for (const std::string& file : outcome.written) {
+      std::error_code ignored;
+      fs::remove(file, ignored);
+    }
+  };
+  run.waiting = [&] {
+    host.serveWhileWaiting();
+    if (!host.stopRequested()) return true;
+    completed = false;
+    return false;
+  };
+  run.interrupt = [&] { stopped.emplace(); };
+  runInOrder(jobs.size(), workers, run);
   finish(host);
   return completed;
 }

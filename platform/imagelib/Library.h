@@ -41,6 +41,18 @@ void returnFreedMemory();
 // not ask for more threads than the machine has cores.
 void setThreadsPerPicture(int threads);
 
+// While an object of this class lives, pictures that are decoded in a
+// process of their own (JPEG 2000) are not decoded: decodes under way end at
+// once and new ones are refused, as files that could not be read. Long work
+// that the user stopped thus never waits for a decoder that may not end.
+class StoppedDecodes {
+ public:
+  StoppedDecodes();
+  ~StoppedDecodes();
+  StoppedDecodes(const StoppedDecodes&) = delete;
+  StoppedDecodes& operator=(const StoppedDecodes&) = delete;
+};
+
 // What the file says about the picture, without decoding its pixels.
 struct ImageInfo {
   // The size as shown, after the EXIF orientation is applied.

@@ -1,16 +1,22 @@
 #include "platform/imagelib/SeparateDecoding.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +47,83 @@ class UniqueFd {
   int fd_;
 };
 
+using Clock = std::chrono::steady_clock;
+
+std::atomic<std::chrono::milliseconds> baseLimit{std::chrono::seconds(30)};
+std::atomic<std::chrono::milliseconds> limitPerMebibyte{std::chrono::seconds(2)};
+
+// Whether decodes are stopped (see StoppedDecodes), and a pipe whose reading
+// end is readable exactly while they are, so that a decode waiting for its
+// helper wakes at once. Without the pipe a stop only refuses new decodes.
+class DecodeStops {
+ public:
+  static DecodeStops& instance() {
+    static DecodeStops stops;
+    return stops;
+  }
+
+  void stop() {
+    std::lock_guard lock(mutex_);
+    if (count_++ == 0 && ends_[1] >= 0) {
+      const char byte = 1;
+      while (::write(ends_[1], &byte, 1) < 0 && errno == EINTR) {
+      }
+    }
+  }
+  void resume() {
+    std::lock_guard lock(mutex_);
+    if (--count_ == 0 && ends_[0] >= 0) {
+      char byte = 0;
+      while (::read(ends_[0], &byte, 1) < 0 && errno == EINTR) {
+      }
+    }
+  }
+  bool stopped() {
+    std::lock_guard lock(mutex_);
+    return count_ > 0;
+  }
+  // Readable while decodes are stopped; -1 when there is no pipe.
+  int signal() const { return ends_[0]; }
+
+ private:
+  DecodeStops() {
+    if (::pipe2(ends_.data(), O_CLOEXEC | O_NONBLOCK) != 0) ends_ = {-1, -1};
+  }
+
+  std::mutex mutex_;
+  int count_ = 0;
+  std::array<int, 2> ends_{};
+};
+
+// Why a decode ended before its helper did.
+enum class Cut { None, TimedOut, Stopped };
+
+// Milliseconds until deadline for poll, at least 0.
+int millisecondsUntil(Clock::time_point deadline) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  return static_cast<int>(std::clamp<std::int64_t>(left, 0, INT_MAX));
+}
+
+// Waits until fd is readable, up to deadline and while decodes are not
+// stopped; false with cut set otherwise.
+bool waitReadable(int fd, Clock::time_point deadline, Cut& cut) {
+  const int stops = DecodeStops::instance().signal();
+  for (;;) {
+    if (Clock::now() >= deadline) {
+      cut = Cut::TimedOut;
+      return false;
+    }
+    std::array<pollfd, 2> fds{pollfd{fd, POLLIN, 0}, pollfd{stops, POLLIN, 0}};
+    const int ready = ::poll(fds.data(), stops >= 0 ? 2 : 1, millisecondsUntil(deadline));
+    if (ready < 0 && errno != EINTR) return true;
+    if (stops >= 0 && (fds[1].revents & POLLIN) != 0) {
+      cut = Cut::Stopped;
+      return false;
+    }
+    if (ready > 0) return true;
+  }
+}
+
 // Our helper process, waited for once; killed and waited for when it is let
 // go unwaited, so it never outlives the call or is left a zombie.
 class ChildProcess {
@@ -65,6 +148,34 @@ class ChildProcess {
     }
     pid_ = -1;
     return status;
+  }
+
+  // The wait status once the process has ended by itself, up to deadline
+  // and while decodes are not stopped; else it is killed, waited for, and
+  // cut says why.
+  int waitUntil(Clock::time_point deadline, Cut& cut) {
+    const int stops = DecodeStops::instance().signal();
+    // It has closed its output and ends at once, as a rule: it is looked at
+    // again after a millisecond, then less and less often.
+    int step = 1;
+    for (;;) {
+      int status = 0;
+      const pid_t ended = ::waitpid(pid_, &status, WNOHANG);
+      if (ended == pid_) {
+        pid_ = -1;
+        return status;
+      }
+      if (ended < 0 && errno != EINTR) return wait();
+      if (DecodeStops::instance().stopped()) cut = Cut::Stopped;
+      if (Clock::now() >= deadline) cut = Cut::TimedOut;
+      if (cut != Cut::None) {
+        ::kill(pid_, SIGKILL);
+        return wait();
+      }
+      pollfd stopSignal{stops, POLLIN, 0};
+      ::poll(&stopSignal, stops >= 0 ? 1 : 0, std::min(step, millisecondsUntil(deadline)));
+      step = std::min(step * 2, 50);
+    }
   }
 
  private:
@@ -147,12 +258,22 @@ pid_t startHelper(const std::string& helper, const DecodeRequest& request, Uniqu
   return child;
 }
 
-std::size_t readSome(int fd, std::uint8_t* data, std::size_t size) {
+// Reads up to size bytes, waiting for them until deadline and while decodes
+// are not stopped; 0 at the end, on a failure or when cut.
+std::size_t readWithin(int fd, std::uint8_t* data, std::size_t size, Clock::time_point deadline, Cut& cut) {
   for (;;) {
-    ssize_t got = ::read(fd, data, size);
+    if (cut != Cut::None || !waitReadable(fd, deadline, cut)) return 0;
+    const ssize_t got = ::read(fd, data, size);
     if (got >= 0) return static_cast<std::size_t>(got);
-    if (errno != EINTR) return 0;
+    if (errno != EINTR && errno != EAGAIN) return 0;
   }
+}
+
+std::string cutShort(Cut cut, std::chrono::milliseconds limit) {
+  if (cut == Cut::Stopped) return "the JPEG 2000 decoder was stopped";
+  const auto seconds = std::chrono::ceil<std::chrono::seconds>(limit).count();
+  return "the JPEG 2000 decoder took longer than " + std::to_string(seconds) + (seconds == 1 ? " second" : " seconds") +
+         " and was ended";
 }
 
 }  // namespace
@@ -168,6 +289,17 @@ std::string decoderHelperPath() {
   return (self.parent_path() / "velvara-decode").string();
 }
 
+std::chrono::milliseconds decoderTimeLimit(std::uintmax_t fileBytes) {
+  constexpr std::uintmax_t kMebibyte = 1024 * 1024;
+  const auto mebibytes = static_cast<std::int64_t>((fileBytes + kMebibyte - 1) / kMebibyte);
+  return baseLimit.load() + limitPerMebibyte.load() * mebibytes;
+}
+
+void setDecoderTimeLimit(std::chrono::milliseconds base, std::chrono::milliseconds perMebibyte) {
+  baseLimit = base;
+  limitPerMebibyte = perMebibyte;
+}
+
 Status decodeSeparately(const DecodeRequest& request, DecodeReply& reply) {
   if (!isReady()) return failureStatus(ErrorCode::NotInitialised, {});
   if (request.task == DecodeTask::Resized) {
@@ -176,8 +308,13 @@ Status decodeSeparately(const DecodeRequest& request, DecodeReply& reply) {
       return failureStatus(ErrorCode::TooLarge, std::to_string(request.width) + " x " + std::to_string(request.height));
     }
   }
+  if (DecodeStops::instance().stopped()) return failureStatus(ErrorCode::ReadError, cutShort(Cut::Stopped, {}));
   const std::string helper = decoderHelperPath();
   if (helper.empty()) return failureStatus(ErrorCode::ReadError, "the JPEG 2000 decoder could not be found");
+  std::error_code sizeError;
+  const std::uintmax_t fileBytes = std::filesystem::file_size(request.path, sizeError);
+  const std::chrono::milliseconds limit = decoderTimeLimit(sizeError ? 0 : fileBytes);
+  const Clock::time_point deadline = Clock::now() + limit;
   UniqueFd output;
   std::string problem;
   pid_t started = startHelper(helper, request, output, problem);
@@ -187,10 +324,14 @@ Status decodeSeparately(const DecodeRequest& request, DecodeReply& reply) {
   ChildProcess child(started);
   DecodeReply answer;
   const int fd = output.get();
-  problem = readReply([fd](std::uint8_t* data, std::size_t size) { return readSome(fd, data, size); }, request, answer);
+  Cut cut = Cut::None;
+  problem = readReply(
+      [fd, deadline, &cut](std::uint8_t* data, std::size_t size) { return readWithin(fd, data, size, deadline, cut); },
+      request, answer);
   // A helper still writing after a refused answer ends on the closed pipe.
   output.reset();
-  int status = child.wait();
+  int status = cut == Cut::None ? child.waitUntil(deadline, cut) : -1;
+  if (cut != Cut::None) return failureStatus(ErrorCode::ReadError, cutShort(cut, limit));
   if (status < 0) return failureStatus(ErrorCode::ReadError, std::string(kFailed) + " (it could not be waited for)");
   if (WIFSIGNALED(status) && (problem.empty() || WTERMSIG(status) != SIGPIPE)) {
     return failureStatus(ErrorCode::ReadError,
@@ -206,3 +347,11 @@ Status decodeSeparately(const DecodeRequest& request, DecodeReply& reply) {
 }
 
 }  // namespace velvara::imagelib::detail
+
+namespace velvara::imagelib {
+
+StoppedDecodes::StoppedDecodes() { detail::DecodeStops::instance().stop(); }
+
+StoppedDecodes::~StoppedDecodes() { detail::DecodeStops::instance().resume(); }
+
+}  // namespace velvara::imagelib

@@ -82,7 +82,7 @@ struct EditorWindow {
 
   FakeHost host;
   // As in the main window, whose other commands are not here.
-  widgets::CommandGate commands{host};
+  widgets::CommandGate commands{host, host.strings()};
   core::Project project;
   core::ImageLibrary library;
   core::KeyedCollection<std::string> urlHistory;

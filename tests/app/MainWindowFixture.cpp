@@ -10,6 +10,7 @@
 #include "core/files/ProjectFileFormat.h"
 #include "platform/shell/Folders.h"
 #include "tests/support/TestImages.h"
+#include "widgets/commands/ProgramApplication.h"
 
 namespace velvara::app::testing {
 
@@ -26,11 +27,18 @@ MainWindowFixture::MainWindowFixture() {
   setenv("XDG_CACHE_HOME", dir_.file("cache").c_str(), 1);
   strings_.setCurrentLanguage(i18n::kEnglishUk);
   for (const char* scheme : {"http", "https", "file"}) QDesktopServices::setUrlHandler(scheme, &opened_, "open");
+  // As the program does.
+  application().reportFailuresTo(prompts_, strings_);
 }
 
 MainWindowFixture::~MainWindowFixture() {
   if (window_) window_->close();
   for (const char* scheme : {"http", "https", "file"}) QDesktopServices::unsetUrlHandler(scheme);
+  application().stopReportingFailures();
+}
+
+widgets::ProgramApplication& MainWindowFixture::application() {
+  return *static_cast<widgets::ProgramApplication*>(QCoreApplication::instance());
 }
 
 Form1& MainWindowFixture::load(const std::vector<std::string>& arguments) {

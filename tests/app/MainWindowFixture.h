@@ -18,6 +18,10 @@
 #include "tests/support/FakeHost.h"
 #include "tests/support/TempDir.h"
 
+namespace velvara::widgets {
+class ProgramApplication;
+}
+
 // Failures show addresses as text.
 inline void PrintTo(const QUrl& url, std::ostream* out) { *out << url.toString().toStdString(); }
 
@@ -42,6 +46,9 @@ class MainWindowFixture : public ::testing::Test {
  protected:
   MainWindowFixture();
   ~MainWindowFixture() override;
+
+  // The program's application object, which the test programs run on.
+  static widgets::ProgramApplication& application();
 
   // Creates the window and loads it with the arguments, as the program does
   // before it shows the window.

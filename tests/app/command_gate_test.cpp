@@ -5,21 +5,82 @@
 // or a button is carried out by Qt although a modal window blocks the main
 // window for mouse and keys, and a menu item's also while the window is
 // disabled: the tests press the real items that way.
+//
+// And the one place where what a command throws ends: the program goes on
+// with the window put back and the project open, also when a worker's
+// picture work or a control's own handler throws, and a decoder that never
+// ends is ended when the window is closed.
+#include <pthread.h>
+#include <signal.h>
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
+#include <QFrame>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <new>
+#include <optional>
+#include <string_view>
 
 #include "app/MainHost.h"
 #include "app/strip/ThumbnailStrip.h"
 #include "linkcheck/frmVerifyLinks.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/qt/AccessiblePress.h"
+#include "tests/support/TestImages.h"
 #include "tests/support/qt/ModalAnswer.h"
+#include "widgets/commands/ProgramApplication.h"
+#include "widgets/numericbox/usNumericBox.h"
 #include "widgets/slide/usSlide.h"
+
+// The machine's memory, as the test program sees it: while memoryRunsOut
+// is set, every allocation in a worker of the picture pool fails, as it does
+// in a program that has used up its memory.
+namespace {
+
+std::atomic<bool> memoryRunsOut = false;
+
+bool inPoolWorker() {
+  // The pool names its threads; a thread's name does not change.
+  thread_local const bool worker = [] {
+    std::array<char, 16> name{};
+    return pthread_getname_np(pthread_self(), name.data(), name.size()) == 0 &&
+           std::string_view(name.data()) == "velvara worker";
+  }();
+  return worker;
+}
+
+void* allocate(std::size_t size) {
+  if (memoryRunsOut.load(std::memory_order_relaxed) && inPoolWorker()) return nullptr;
+  return std::malloc(size == 0 ? 1 : size);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (void* memory = allocate(size)) return memory;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 
 namespace velvara::app::testing {
 namespace {
@@ -140,6 +201,204 @@ TEST_F(CommandGateTest, ACommandArrivingWhileAnotherWaitsIsRefusedAndTheRunningO
     EXPECT_TRUE(window.isVisible());
     window.close();
   }
+}
+
+// What the user reads when a command fails unforeseen, in either language.
+std::string failureText(int language, const std::string& command, const std::string& reason) {
+  if (language == i18n::kGermanDe) {
+    return "„" + command + "“ konnte nicht abgeschlossen werden: " + reason +
+           ".\r\n\r\nDas Projekt bleibt mit dem bis dahin Erledigten geöffnet: Sie können weiterarbeiten und es "
+           "speichern.";
+  }
+  return "\"" + command + "\" could not be completed: " + reason +
+         ".\r\n\r\nThe project stays open with what was done until then: you can go on working and save it.";
+}
+
+// A command that throws, where it throws, and what the user is told.
+struct Throwing {
+  const char* command;
+  int language;
+  // Starts the command by the user's input; prompts_.duringPrompt throws
+  // inside it.
+  std::function<void(Form1&)> run;
+  std::function<void()> failure;
+  // The command's caption and the reason, as the message names them.
+  std::string caption;
+  std::string reason;
+  // Gives a control the focus by the user's input before the command
+  // starts; the control.
+  std::function<QWidget*(Form1&)> focus;
+};
+
+TEST_F(CommandGateTest, ACommandThatThrowsIsReportedTheWindowPutBackAndTheProjectKept) {
+  const auto makeGalleryReportingAnUnreadablePicture = [this](Form1& window) {
+    // The window is disabled, the busy panel and the progress bar are up and
+    // the caption names the picture when its report throws.
+    std::ofstream(dir_.file("photo2.jpg"), std::ios::binary | std::ios::trunc) << "not a picture";
+    QTest::mouseClick(window.controls().cmdMakeGallery, Qt::LeftButton);
+  };
+  // The click on the button gives it the focus.
+  const auto makeGalleryButton = [](Form1& window) -> QWidget* { return window.controls().cmdMakeGallery; };
+  const Throwing cases[] = {
+      {"Make web gallery, out of memory", i18n::kEnglishUk, makeGalleryReportingAnUnreadablePicture,
+       [] { throw std::bad_alloc(); }, "Make web gallery", "there is not enough memory", makeGalleryButton},
+      {"Make web gallery, out of memory, in German", i18n::kGermanDe, makeGalleryReportingAnUnreadablePicture,
+       [] { throw std::bad_alloc(); }, "Webgalerie erstellen", "es ist nicht genug Arbeitsspeicher frei",
+       makeGalleryButton},
+      {"Open Project, a file-system failure", i18n::kEnglishUk,
+       [](Form1& window) { window.menus().mnuOpenProject->trigger(); },
+       [this] {
+         throw std::filesystem::filesystem_error("status", dir_.file("locked/trip.vlr"),
+                                                 std::make_error_code(std::errc::permission_denied));
+       },
+       "Open Project...", "'" + dir_.file("locked/trip.vlr") + "': Permission denied",
+       [](Form1& window) -> QWidget* {
+         widgets::usSlide* cell = window.strip().cell(0);
+         QTest::mouseClick(cell, Qt::LeftButton, Qt::NoModifier, cell->rect().center());
+         QTest::mouseClick(window.controls().txtPhotos[1], Qt::LeftButton);
+         return window.controls().txtPhotos[1];
+       }},
+  };
+  for (const Throwing& throwing : cases) {
+    SCOPED_TRACE(throwing.command);
+    fs::remove_all(galleryFolder());
+    fs::remove(dir_.file("photo2.jpg"));
+    prompts_.messages.clear();
+    strings_.setCurrentLanguage(throwing.language);
+    Form1& window = start({writeProject("trip.vlr", 3)});
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget* focused = throwing.focus(window);
+    prompts_.duringPrompt = throwing.failure;
+    throwing.run(window);
+
+    ASSERT_EQ(prompts_.messages.size(), 1u);
+    EXPECT_EQ(prompts_.messages[0].icon, core::MessageIcon::Critical);
+    EXPECT_EQ(prompts_.messages[0].title, std::nullopt);
+    EXPECT_EQ(prompts_.messages[0].text, failureText(throwing.language, throwing.caption, throwing.reason));
+    EXPECT_FALSE(window.commandRunning());
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_FALSE(window.controls().pbLoading->isVisible());
+    EXPECT_FALSE(window.controls().prgBar->isVisible());
+    EXPECT_EQ(window.windowTitle(), "Velvara  v.1.1.1.  ( trip.vlr )");
+    EXPECT_EQ(QApplication::focusWidget(), focused);
+    EXPECT_EQ(titles(), (std::vector<std::string>{"photo1", "photo2", "photo3"}));
+    EXPECT_EQ(data_.project.projectFile, dir_.file("trip.vlr"));
+    EXPECT_FALSE(fs::exists(galleryFolder() + "/index.html"));
+    // The program goes on: the next command runs.
+    window.menus().mnuSelectAll->trigger();
+    EXPECT_EQ(window.strip().selectedImages().size(), 3u);
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+  }
+  strings_.setCurrentLanguage(i18n::kEnglishUk);
+}
+
+// Every picture's work throws in its worker (the memory has run out there):
+// each picture is reported as one that could not be made, in its turn, and
+// the gallery is made of the rest as far as there is one.
+TEST_F(CommandGateTest, PictureWorkThatThrowsInItsWorkerIsThatPicturesError) {
+  Form1& window = start({writeProject("trip.vlr", 3)});
+  memoryRunsOut = true;
+  QTest::mouseClick(window.controls().cmdMakeGallery, Qt::LeftButton);
+  memoryRunsOut = false;
+  std::vector<std::string> texts;
+  for (const core::Message& message : prompts_.messages)
+    texts.push_back(message.title.value_or("") + ": " + message.text);
+  std::vector<std::string> expected;
+  for (const char* name : {"photo1", "photo2", "photo3"}) {
+    for (const char* folder : {"thumbs", "photos"}) {
+      const std::string file = galleryFolder() + "/" + folder + "/" + name + ".jpg";
+      expected.push_back(file + ": proc:NewImage/err2: there is not enough memory");
+    }
+  }
+  EXPECT_EQ(texts, expected);
+  EXPECT_TRUE(fs::exists(galleryFolder() + "/index.html"));
+  EXPECT_EQ(opened_.urls.size(), 1u);
+  EXPECT_TRUE(window.isEnabled());
+  EXPECT_EQ(titles(), (std::vector<std::string>{"photo1", "photo2", "photo3"}));
+}
+
+// Refuses the next beep by throwing, as a handler throws when memory runs
+// out.
+class ThrowingBeep : public velvara::testing::FakeHost {
+ public:
+  bool throwAtBeep = true;
+  void beep() override {
+    if (std::exchange(throwAtBeep, false)) throw std::bad_alloc();
+    FakeHost::beep();
+  }
+};
+
+// A key that Pictures/row refuses is handled by the box itself, in no
+// command: what its handler throws is reported once and the program goes on.
+TEST_F(CommandGateTest, WhatAControlsOwnHandlerThrowsIsReportedAndTheProgramGoesOn) {
+  ThrowingBeep prompts;
+  application().reportFailuresTo(prompts, strings_);
+  window_ = std::make_unique<Form1>(strings_, prompts, data_);
+  window_->formLoad({writeProject("trip.vlr", 3)});
+  window_->show();
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  auto* field = window_->controls().usPicInRow->findChild<QLineEdit*>();
+  ASSERT_NE(field, nullptr);
+  QTest::mouseClick(field, Qt::LeftButton);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, failureText(i18n::kEnglishUk, "Pictures/row", "there is not enough memory"));
+  // Still there, and still refusing with a beep.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+  EXPECT_EQ(prompts.beeps, 1);
+  EXPECT_EQ(prompts.messages.size(), 1u);
+  window_->close();
+  EXPECT_FALSE(window_->isVisible());
+}
+
+// Points the image library at another decoder helper for the lifetime of the
+// object.
+class DecoderHelper {
+ public:
+  explicit DecoderHelper(const std::string& path) { setenv(kName, path.c_str(), 1); }
+  ~DecoderHelper() { unsetenv(kName); }
+
+ private:
+  static constexpr const char* kName = "VELVARA_DECODE_HELPER";
+};
+
+// A JPEG 2000 picture whose decoder never ends: closing the window while the
+// gallery build waits for it ends the decoder and the build, and the window
+// closes once the command has ended.
+TEST_F(CommandGateTest, ClosingTheWindowWhileADecoderNeverEndsEndsItAndCloses) {
+  const std::string project = writeProject("trip.vlr", 3);
+  velvara::testing::writeTestImage(dir_.file("photo2.jp2"), {90, 60});
+  fs::rename(dir_.file("photo2.jp2"), dir_.file("photo2.jpg"));
+  Form1& window = start({project});
+  ASSERT_TRUE(data_.project.images.item(1).thumbnailCached);
+
+  const std::string started = dir_.file("decoder.pid");
+  const std::string helper = dir_.file("endless-decoder.sh");
+  std::ofstream(helper) << "#!/bin/sh\necho $$ > '" << started << ".new'\nmv '" << started << ".new' '" << started
+                        << "'\nexec sleep 1000\n";
+  chmod(helper.c_str(), 0755);
+  DecoderHelper endless(helper);
+  // The user closes the window once the decoder runs.
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, &window, [&] {
+    if (fs::exists(started)) window.close();
+  });
+  closer.start(10);
+  QTest::mouseClick(window.controls().cmdMakeGallery, Qt::LeftButton);
+  closer.stop();
+
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_TRUE(prompts_.messages.empty()) << prompts_.messages.at(0).text;
+  EXPECT_FALSE(fs::exists(galleryFolder() + "/index.html"));
+  EXPECT_TRUE(fs::exists(dataFolder() + "/default.vlm")) << "the window closed as it closes";
+  pid_t decoder = 0;
+  std::ifstream(started) >> decoder;
+  ASSERT_GT(decoder, 0);
+  EXPECT_EQ(kill(decoder, 0), -1);
+  EXPECT_EQ(errno, ESRCH);
 }
 
 }  // namespace

@@ -82,12 +82,14 @@ class ScratchFolder {
 
 // Caches every image's preview as the thumbnail strip does after a load; only
 // images whose file loads get gallery JPEGs.
-void cachePreviews(core::ImageLibrary& library, core::Project& project) {
+void cachePreviews(core::Host& host, core::ImageLibrary& library, core::Project& project) {
   std::vector<std::string> paths;
   for (const core::ImageItem& image : project.images.items()) paths.push_back(image.sourcePath);
-  core::loadPreviews(library, paths, kPreviewBox, kPreviewBox, true, [&](std::size_t i, core::LoadedPreview& preview) {
-    if (preview.loaded()) project.images.setPreview(static_cast<std::int32_t>(i), std::move(preview.bitmap));
-  });
+  core::loadPreviews(host, library, paths, kPreviewBox, kPreviewBox, true,
+                     [&](std::size_t i, core::LoadedPreview& preview) {
+                       if (preview.loaded())
+                         project.images.setPreview(static_cast<std::int32_t>(i), std::move(preview.bitmap));
+                     });
 }
 
 int run(const Options& options) {
@@ -113,7 +115,7 @@ int run(const Options& options) {
     core::KeyedCollection<std::string> urlHistory;
     const auto opened = core::openProject(host, project, urlHistory, dataFolder.path(), options.projectPath, false);
     if (opened.loaded) {
-      cachePreviews(library, project);
+      cachePreviews(host, library, project);
       // The build keeps the user's own data folder whole, as the window's
       // does, though this run keeps its addresses elsewhere.
       built = core::makeGallery(host, project, library, core::findDataFolder(), options.htmlOnly);

@@ -2,29 +2,82 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QWidget>
+#include <exception>
+#include <utility>
+
+#include "core/host/CommandFailure.h"
 
 namespace velvara::widgets {
+namespace {
 
-bool CommandGate::run(const std::function<void()>& command) {
+// A caption as the user reads it: without the "&" that marks its key.
+std::string captionOf(const QString& text) {
+  QString caption = text;
+  caption.replace(QLatin1String("&&"), QLatin1String("\x01"));
+  caption.remove(QLatin1Char('&'));
+  caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+  return caption.toStdString();
+}
+
+}  // namespace
+
+bool CommandGate::run(const std::function<void()>& command, const std::string& name) {
   if (running_) {
     prompts_.beep();
     return false;
   }
-  struct Running {
-    bool& flag;
-    explicit Running(bool& running) : flag(running) { flag = true; }
-    ~Running() { flag = false; }
-  } running(running_);
-  command();
+  const QPointer<QWidget> focused = QApplication::focusWidget();
+  std::exception_ptr failure;
+  {
+    struct Running {
+      bool& flag;
+      explicit Running(bool& running) : flag(running) { flag = true; }
+      ~Running() { flag = false; }
+    } running(running_);
+    try {
+      command();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  }
+  if (failure) putBackAfter(failure, name, focused);
+  for (auto& then : std::exchange(whenIdle_, {})) then();
   return true;
 }
 
+void CommandGate::putBackAfter(const std::exception_ptr& failure, const std::string& name, QWidget* focused) {
+  // Whatever fails here too (memory that is still short) must not undo the
+  // putting back: the window comes back first, the message after it.
+  try {
+    if (putBack_) putBack_();
+  } catch (...) {
+  }
+  try {
+    prompts_.showMessage(core::commandFailureMessage(name, failure, strings_));
+  } catch (...) {
+    prompts_.beep();
+  }
+  if (focused && focused->isVisible() && focused->isEnabled()) focused->setFocus(Qt::OtherFocusReason);
+}
+
+void CommandGate::whenIdle(std::function<void()> then) {
+  if (running_) {
+    whenIdle_.push_back(std::move(then));
+  } else {
+    then();
+  }
+}
+
 void CommandGate::connect(QAction* item, QObject* context, std::function<void()> command) {
-  QObject::connect(item, &QAction::triggered, context, [this, command = std::move(command)] { run(command); });
+  QObject::connect(item, &QAction::triggered, context,
+                   [this, item, command = std::move(command)] { run(command, captionOf(item->text())); });
 }
 
 void CommandGate::connect(QAbstractButton* button, QObject* context, std::function<void()> command) {
-  QObject::connect(button, &QAbstractButton::clicked, context, [this, command = std::move(command)] { run(command); });
+  QObject::connect(button, &QAbstractButton::clicked, context,
+                   [this, button, command = std::move(command)] { run(command, captionOf(button->text())); });
 }
 
 }  // namespace velvara::widgets

@@ -69,7 +69,7 @@ class EditPanelTest : public ::testing::Test {
   QLineEdit* field(int i) { return child<QLineEdit>(("txtPhotos_" + std::to_string(i)).c_str()); }
 
   testing::FakeHost host;
-  widgets::CommandGate commands{host};
+  widgets::CommandGate commands{host, host.strings()};
   core::Project project;
   core::KeyedCollection<std::string> urlHistory;
   FakeSelection selection;

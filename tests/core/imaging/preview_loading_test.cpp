@@ -20,6 +20,7 @@ class PreviewLoadingTest : public ::testing::Test {
   void SetUp() override { gflInit(library); }
 
   testing::TempDir dir;
+  testing::FakeHost host;
   ImageLibrary library;
 };
 
@@ -49,7 +50,7 @@ TEST_F(PreviewLoadingTest, DamagedPicturesAreRefusedAndSoundOnesLoadWhateverElse
   }
   library.workerCount = 8;
   std::size_t delivered = 0;
-  loadPreviews(library, paths, 120, 120, true, [&](std::size_t i, LoadedPreview& preview) {
+  loadPreviews(host, library, paths, 120, 120, true, [&](std::size_t i, LoadedPreview& preview) {
     EXPECT_EQ(i, delivered++);
     EXPECT_EQ(preview.loaded(), sound[i]) << paths[i] << ": " << preview.status.text;
   });
@@ -72,7 +73,7 @@ TEST_F(PreviewLoadingTest, AFoldersPicturesAreAddedInFileOrderAsOneByOneWouldAdd
   testing::FakeHost oneHost, poolHost;
   for (const std::string& path : paths) addImage(oneHost, oneByOne, library, path, 120, 120, true);
   library.workerCount = 8;
-  loadPreviews(library, paths, 120, 120, true, [&](std::size_t i, LoadedPreview& preview) {
+  loadPreviews(poolHost, library, paths, 120, 120, true, [&](std::size_t i, LoadedPreview& preview) {
     addLoadedImage(poolHost, pooled, paths[i], std::move(preview));
   });
 

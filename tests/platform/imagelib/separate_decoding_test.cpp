@@ -2,11 +2,14 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <thread>
 
 #include "platform/imagelib/InProcess.h"
 #include "platform/imagelib/Library.h"
@@ -222,6 +225,70 @@ TEST_F(SeparateDecodingTest, AHelperThatCannotStartCrashesFailsOrBabblesGivesARe
   pthread_sigmask(SIG_SETMASK, &before, nullptr);
   EXPECT_EQ(status.text,
             errorString(ErrorCode::ReadError) + ": the JPEG 2000 decoder failed on this file (it ended by signal 11)");
+}
+
+// The helper's time limit for the lifetime of the object.
+class TimeLimit {
+ public:
+  TimeLimit(std::chrono::milliseconds base, std::chrono::milliseconds perMebibyte)
+      : base_(detail::decoderTimeLimit(0)), perMebibyte_(detail::decoderTimeLimit(1) - base_) {
+    detail::setDecoderTimeLimit(base, perMebibyte);
+  }
+  ~TimeLimit() { detail::setDecoderTimeLimit(base_, perMebibyte_); }
+
+ private:
+  std::chrono::milliseconds base_, perMebibyte_;
+};
+
+TEST_F(SeparateDecodingTest, AHelperThatNeverEndsIsEndedAtItsTimeLimitOrWhenDecodesAreStopped) {
+  using namespace std::chrono_literals;
+  EXPECT_EQ(detail::decoderTimeLimit(0), 30s);
+  EXPECT_EQ(detail::decoderTimeLimit(5 * 1024 * 1024 + 1), 30s + 6 * 2s);
+
+  std::string path = write("plain.jp2");
+  const std::string started = dir.file("helper.pid");
+  HelperOverride endless(script(
+      "endless.sh", "echo $$ > '" + started + ".new'\nmv '" + started + ".new' '" + started + "'\nexec sleep 1000"));
+  // Waits until the helper runs; its process id.
+  const auto helperStarted = [&] {
+    while (!std::filesystem::exists(started)) std::this_thread::sleep_for(10ms);
+    pid_t pid = 0;
+    std::ifstream(started) >> pid;
+    std::filesystem::remove(started);
+    return pid;
+  };
+  const auto ended = [](pid_t pid) { return pid > 0 && ::kill(pid, 0) == -1 && errno == ESRCH; };
+  const std::string prefix = errorString(ErrorCode::ReadError) + ": the JPEG 2000 decoder ";
+  {
+    TimeLimit limit(200ms, 0ms);
+    Bitmap bitmap;
+    Status status = loadBitmap(path, bitmap);
+    EXPECT_EQ(status.text, prefix + "took longer than 1 second and was ended");
+    EXPECT_FALSE(bitmap.hasData());
+    EXPECT_TRUE(ended(helperStarted()));
+  }
+
+  // Stopped while it waits: it ends at once, and no decode starts until the
+  // stop is over.
+  TimeLimit limit(1h, 0ms);
+  Status waited;
+  std::thread decoding([&] {
+    Bitmap bitmap;
+    waited = loadBitmap(path, bitmap);
+  });
+  const pid_t helper = helperStarted();
+  {
+    StoppedDecodes stopped;
+    decoding.join();
+    EXPECT_EQ(waited.text, prefix + "was stopped");
+    EXPECT_TRUE(ended(helper));
+    ImageInfo info;
+    EXPECT_EQ(readImageInfo(path, info).text, prefix + "was stopped");
+    EXPECT_FALSE(std::filesystem::exists(started));
+  }
+  unsetenv("VELVARA_DECODE_HELPER");
+  Bitmap bitmap;
+  EXPECT_TRUE(loadBitmap(path, bitmap).ok());
 }
 
 }  // namespace
