@@ -28,8 +28,9 @@ constexpr int kStrChooseHtmlColor = 5;
 constexpr int kStrSetBlack = 7;
 constexpr int kStrSetWhite = 6;
 constexpr const char* kPartNames[3] = {" R: #", " G: #", " B: #"};
-// Where the row of OK and Cancel begins, in twips: below the pickers.
-constexpr double kButtonsTop = 1800;
+// Where the row of OK and Cancel begins, in twips: below the pickers (the
+// white swatch reaches down to 1815).
+constexpr double kButtonsTop = 1860;
 
 }  // namespace
 
