@@ -455,8 +455,11 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 
 void Form1::centreBusyPanel() {
   QFrame* panel = controls_.pbLoading;
-  const QWidget* client = client_;
-  panel->move((client->width() - panel->width()) / 2, (client->height() - panel->height()) / 2);
+  // In the middle of what the window shows of its client, which it may
+  // scroll on a small screen.
+  const QRect shown(-client_->pos(), centralWidget()->size());
+  panel->move(shown.left() + (shown.width() - panel->width()) / 2,
+              shown.top() + (shown.height() - panel->height()) / 2);
 }
 
 void Form1::showBusyPanel(const std::string& text) {

@@ -64,7 +64,9 @@ class Placement : public QObject {
     // The window's own handling first: a message box takes its size there.
     static_cast<QObject&>(window_).event(event);
     settleLayouts(window_);
-    place(placedByItsCode, window_.testAttribute(Qt::WA_Resized));
+    // A size this placement gave at an earlier showing is not the code's.
+    const bool sizedByItsCode = window_.testAttribute(Qt::WA_Resized) && window_.size() != fitted_;
+    place(placedByItsCode, sizedByItsCode);
     return true;
   }
 
@@ -110,10 +112,12 @@ class Placement : public QObject {
       if (fitted.height() == designed.height()) fitted.setHeight(std::min(designed.height() + bar, room.height()));
     }
     if (fitted != window_.size()) window_.resize(fitted);
+    fitted_ = fitted;
   }
 
   QWidget& window_;
   QPointer<QWidget> owner_;
+  QSize fitted_;
 };
 
 }  // namespace

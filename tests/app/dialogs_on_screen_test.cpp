@@ -10,15 +10,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSlider>
 #include <QStyleOptionButton>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
@@ -150,6 +153,20 @@ std::vector<std::string> unreachableParts(QWidget& window) {
                               .arg(available.width())
                               .arg(available.height())
                               .toStdString());
+  }
+  // A control its container cuts off, as a swatch reaching below the part of
+  // a dialog it was put on.
+  for (QWidget* control : window.findChildren<QWidget*>()) {
+    QWidget* container = control->parentWidget();
+    const bool shown = qobject_cast<QAbstractButton*>(control) || qobject_cast<QLabel*>(control) ||
+                       qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control) ||
+                       qobject_cast<QSlider*>(control);
+    if (!shown || !control->isVisibleTo(&window) || container == &window) continue;
+    if (qobject_cast<QAbstractScrollArea*>(container->parentWidget())) continue;
+    if (!container->rect().contains(control->geometry())) {
+      unreachable.push_back(
+          QStringLiteral("%1 reaches beyond %2").arg(control->objectName(), container->objectName()).toStdString());
+    }
   }
   for (QPushButton* button : window.findChildren<QPushButton*>()) {
     static const QStringList kClosing = {"cmdOK", "cmdCancel", "cmdExit", "OkButton"};
