@@ -207,7 +207,7 @@ void Form1::layOutToolsPanel() {
   c.cmdAddFolder->setGeometry(kToolsInset, 36, needed - kGap - kSubfoldersWidth, 26);
   c.chkAddSubfolders->setGeometry(c.cmdAddFolder->geometry().right() + 1 + kGap, 39, kSubfoldersWidth, 20);
   c.cmdMakeGallery->setGeometry(kToolsInset, 74, needed, 32);
-  c.chkHtmlOnly->setGeometry(kToolsInset + 2, 110, needed - 2, 20);
+  c.chkHtmlOnly->setGeometry(kToolsInset + 2, 110, needed - 2, std::max(20, c.chkHtmlOnly->sizeHint().height()));
   c.usPicInRow->move(kToolsInset, 150);
   c.usPicInRow->resize(c.usPicInRow->sizeHint().width(), 24);
 }

@@ -33,6 +33,8 @@
 
 #include "core/files/ProjectFileFormat.h"
 #include "linkcheck/frmVerifyLinks.h"
+#include "platform/registry/AppSettings.h"
+#include "platform/shell/Folders.h"
 #include "settings/controls/FontSample.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/qt/Screenshots.h"
@@ -106,7 +108,7 @@ int neededWidth(QWidget& control) {
 }
 
 // Every caption of the window that its control cuts off, as "name: needs N,
-// has M pixels"; and every column of its lists whose texts do not fit, but
+// has M pixels" (wide, or high for one line); and every column of its lists whose texts do not fit, but
 // for the one that stretches over the rest of the list.
 std::vector<std::string> clippedCaptions(QWidget& window) {
   std::vector<std::string> clipped;
@@ -118,6 +120,13 @@ std::vector<std::string> clippedCaptions(QWidget& window) {
     if (!control->isVisibleTo(&window)) continue;
     const int needed = neededWidth(*control);
     if (needed > control->width()) report(*control, QString(), needed, control->width());
+    // A caption of one line needs its line's height as well.
+    auto* label = qobject_cast<QLabel*>(control);
+    const bool oneLine =
+        (label && !label->wordWrap()) || qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control);
+    if (needed > 0 && oneLine && control->sizeHint().height() > control->height()) {
+      report(*control, QStringLiteral(" height"), control->sizeHint().height(), control->height());
+    }
     auto* list = qobject_cast<QTreeWidget*>(control);
     if (!list) continue;
     for (int column = 0; column < list->columnCount(); ++column) {
@@ -282,7 +291,9 @@ TEST_F(DialogsOnScreenTest, EveryWindowFitsTheScreenWithItsCaptionsWholeAtDeskto
       // The desktop's font, as its settings (qt6ct, a desktop theme) give it
       // to every program.
       QApplication::setFont(QFont("DejaVu Sans", points));
+      // The language the user chose, which the language dialog shows again.
       strings_.setCurrentLanguage(language);
+      registry::AppSettings().saveSetting(shell::programName(), "MultiLang", "LangId", std::to_string(language));
       const std::string how = std::to_string(points) + "pt_" + suffix + "_" + screenName;
       visitEveryWindow([&](QWidget& window, const std::string& name) {
         SCOPED_TRACE(name + " " + how);

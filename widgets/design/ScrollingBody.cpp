@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <algorithm>
 
 #include "i18n/AddedStrings.h"
 
@@ -12,6 +13,12 @@ namespace {
 
 QSize wholeSize(const QWidget& content) {
   return content.sizeHint().expandedTo(content.minimumSizeHint()).expandedTo(content.minimumSize());
+}
+
+// A content whose lines wrap is as high as its width makes it.
+QSize laidOutSize(const QWidget& content, QSize size) {
+  if (content.hasHeightForWidth()) size.setHeight(std::max(size.height(), content.heightForWidth(size.width())));
+  return size;
 }
 
 }  // namespace
@@ -59,12 +66,15 @@ void ScrollingBody::resizeEvent(QResizeEvent* event) {
 void ScrollingBody::fitContent() {
   QWidget* content = widget();
   if (!content) return;
-  const QSize whole = wholeSize(*content);
   const QSize room = maximumViewportSize();
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
   QSize shown = room;
+  QSize whole = laidOutSize(*content, wholeSize(*content).expandedTo(QSize(room.width(), 0)));
   for (int pass = 0; pass < 2; ++pass) {
-    if (whole.height() > shown.height() && shown.width() == room.width()) shown.rwidth() -= bar;
+    if (whole.height() > shown.height() && shown.width() == room.width()) {
+      shown.rwidth() -= bar;
+      whole = laidOutSize(*content, wholeSize(*content).expandedTo(QSize(shown.width(), 0)));
+    }
     if (whole.width() > shown.width() && shown.height() == room.height()) shown.rheight() -= bar;
   }
   content->resize(whole.expandedTo(shown));
