@@ -26,6 +26,8 @@
 #include "i18n/AddedStrings.h"
 #include "platform/shell/Folders.h"
 #include "platform/windowing/WindowPlacement.h"
+#include "widgets/design/CaptionWidth.h"
+#include "widgets/design/ScrollingBody.h"
 
 namespace velvara::app {
 
@@ -41,6 +43,8 @@ const QColor kStripGrey(0x80, 0x80, 0x80);
 constexpr int kDescriptionWidth = 481;
 constexpr int kDescriptionHeight = 193;
 constexpr int kToolsWidth = 137;
+// The tools panel's parts keep 4 pixels from its left and right edges.
+constexpr int kToolsInset = 4;
 constexpr int kProgressHeight = 16;
 constexpr int kBusyPanelWidth = 320;
 constexpr int kBusyPanelHeight = 64;
@@ -88,20 +92,6 @@ void setCaption(QLabel* label, const QString& text) {
   label->setAccessibleName(text);
 }
 
-// The tools panel keeps its designed width in every language: a caption
-// that would not fit its button is set in a smaller type instead of being
-// clipped.
-void fitCaption(QPushButton* button) {
-  constexpr int kPadding = 10;
-  constexpr qreal kSmallestPoint = 6;
-  QFont font = button->parentWidget()->font();
-  while (font.pointSizeF() > kSmallestPoint &&
-         QFontMetrics(font).horizontalAdvance(button->text()) + kPadding > button->width()) {
-    font.setPointSizeF(font.pointSizeF() - 0.5);
-  }
-  button->setFont(font);
-}
-
 void setTooltip(QWidget* widget, const QString& text) {
   widget->setToolTip(text);
   // A control without a caption of its own is named by its tooltip.
@@ -134,8 +124,11 @@ Form1::Form1(i18n::StringService& strings, core::Prompts& prompts, ProgramData& 
 Form1::~Form1() = default;
 
 void Form1::createControls() {
-  auto* client = named(new QWidget(this), QStringLiteral("client"));
-  setCentralWidget(client);
+  client_ = named(new QWidget, QStringLiteral("client"));
+  auto* client = client_;
+  // The parts lie on a client that scrolls where a screen smaller than the
+  // window's smallest size cannot show them all.
+  setCentralWidget(new widgets::ScrollingBody(client_, strings_, this));
   client->installEventFilter(this);
 
   controls_.pbOuter = named(new QWidget(client), QStringLiteral("pbOuter"));
@@ -158,7 +151,9 @@ void Form1::createControls() {
 
 void Form1::createEditPanel() {
   auto& c = controls_;
-  editPanel_ = new EditPanel(data_.project, data_.urlHistory, strings_, *host_, commands_, centralWidget());
+  editPanel_ = new EditPanel(data_.project, data_.urlHistory, strings_, *host_, commands_, client_);
+  // It grows where its captions need more room in the desktop's font.
+  editPanel_->installEventFilter(this);
   c.frmImageDescription = editPanel_;
   c.chkAutoUpdate = editPanel_->findChild<QCheckBox*>(QStringLiteral("chkAutoUpdate"));
   c.frmImDesc = editPanel_->findChild<QFrame*>(QStringLiteral("frmImDesc"));
@@ -173,39 +168,53 @@ void Form1::createEditPanel() {
 
 void Form1::createToolsPanel() {
   auto& c = controls_;
-  c.frmImagesTools = named(new QFrame(centralWidget()), QStringLiteral("frmImagesTools"));
+  c.frmImagesTools = named(new QFrame(client_), QStringLiteral("frmImagesTools"));
   c.frmImagesTools->setFrameShape(QFrame::StyledPanel);
-  c.frmImagesTools->setFixedSize(kToolsWidth, kDescriptionHeight);
   c.cmdAddImage = named(new QPushButton(c.frmImagesTools), QStringLiteral("cmdAddImage"));
-  c.cmdAddImage->setGeometry(4, 6, 129, 26);
   c.cmdAddFolder = named(new QPushButton(c.frmImagesTools), QStringLiteral("cmdAddFolder"));
-  c.cmdAddFolder->setGeometry(4, 36, 105, 26);
   c.chkAddSubfolders = named(new QCheckBox(c.frmImagesTools), QStringLiteral("chkAddSubfolders"));
-  c.chkAddSubfolders->setGeometry(114, 39, 20, 20);
   c.cmdMakeGallery = named(new QPushButton(c.frmImagesTools), QStringLiteral("cmdMakeGallery"));
-  c.cmdMakeGallery->setGeometry(4, 74, 129, 32);
   c.cmdMakeGallery->setEnabled(false);
   c.chkHtmlOnly = named(new QCheckBox(c.frmImagesTools), QStringLiteral("chkHtmlOnly"));
-  c.chkHtmlOnly->setGeometry(6, 110, 127, 20);
   c.usPicInRow = widgets::usNumericBox::fromDesign(form1Design(), "usPicInRow", strings_, prompts_, c.frmImagesTools);
   c.usPicInRow->setObjectName(QStringLiteral("usPicInRow"));
   // Rows go up to three digits (228 cells fill the widest canvas): the value
   // is as wide as they need beside the spinner, and the caption keeps what
   // the panel has left, at most its designed width.
   widgets::usNumericBox& box = *c.usPicInRow;
-  constexpr int kBoxLeft = 4;
   const float widthValue = std::max(box.widthValue(), box.widthValueShowing(QStringLiteral("000")));
-  const float room = static_cast<float>((c.frmImagesTools->contentsRect().right() + 1 - kBoxLeft) * kTwipsPerPixel) -
-                     widthValue - box.widthAfterString() - 120;
+  const float room =
+      static_cast<float>((kToolsWidth - 2 * kToolsInset) * kTwipsPerPixel) - widthValue - box.widthAfterString() - 120;
   box.setWidthValue(widthValue);
   box.setWidthBeforeString(std::min(box.widthBeforeString(), room));
-  box.move(kBoxLeft, 150);
-  box.resize(box.sizeHint().width(), 24);
+  layOutToolsPanel();
+}
+
+void Form1::layOutToolsPanel() {
+  auto& c = controls_;
+  // The designed places in a panel of the designed width, or one as wide as
+  // the widest caption in the desktop's font needs: the box's caption, and
+  // each button's, which then grows with the panel. The panel is as high as
+  // the edit panel beside it.
+  constexpr int kSubfoldersWidth = 20;
+  constexpr int kGap = 5;
+  const int needed = std::max({kToolsWidth - 2 * kToolsInset, widgets::captionWidth(*c.cmdAddImage),
+                               widgets::captionWidth(*c.cmdAddFolder) + kGap + kSubfoldersWidth,
+                               widgets::captionWidth(*c.cmdMakeGallery), c.chkHtmlOnly->sizeHint().width() + 2,
+                               c.usPicInRow->sizeHint().width()});
+  c.frmImagesTools->setFixedSize(needed + 2 * kToolsInset, c.frmImageDescription->height());
+  c.cmdAddImage->setGeometry(kToolsInset, 6, needed, 26);
+  c.cmdAddFolder->setGeometry(kToolsInset, 36, needed - kGap - kSubfoldersWidth, 26);
+  c.chkAddSubfolders->setGeometry(c.cmdAddFolder->geometry().right() + 1 + kGap, 39, kSubfoldersWidth, 20);
+  c.cmdMakeGallery->setGeometry(kToolsInset, 74, needed, 32);
+  c.chkHtmlOnly->setGeometry(kToolsInset + 2, 110, needed - 2, std::max(20, c.chkHtmlOnly->sizeHint().height()));
+  c.usPicInRow->move(kToolsInset, 150);
+  c.usPicInRow->resize(c.usPicInRow->sizeHint().width(), 24);
 }
 
 void Form1::createBusyPanel() {
   auto& c = controls_;
-  c.pbLoading = named(new QFrame(centralWidget()), QStringLiteral("pbLoading"));
+  c.pbLoading = named(new QFrame(client_), QStringLiteral("pbLoading"));
   c.pbLoading->setFixedSize(kBusyPanelWidth, kBusyPanelHeight);
   c.pbLoading->setAutoFillBackground(true);
   c.Shape1 = named(new QFrame(c.pbLoading), QStringLiteral("Shape1"));
@@ -305,7 +314,6 @@ void Form1::applyLanguage() {
   setTooltip(c.cmdAddImage, s(55));
   setCaption(c.cmdMakeGallery, s(50));
   setTooltip(c.cmdMakeGallery, s(51));
-  for (QPushButton* button : {c.cmdAddImage, c.cmdAddFolder, c.cmdMakeGallery}) fitCaption(button);
   setCaption(c.lblLoading, s(272));
   c.Shape1->setAccessibleName(s(272));
   m.mnuAbout->setText(s(147));
@@ -347,13 +355,25 @@ void Form1::applyLanguage() {
   // The edit panel's captions, and its open-mode captions for the display
   // style, are the panel's own.
   if (editPanel_) editPanel_->applyLanguage();
+  fitPanels();
+}
+
+void Form1::fitPanels() {
+  layOutToolsPanel();
+  auto& c = controls_;
+  const ClientSize smallest =
+      smallestClientSize(c.frmImageDescription->width(), c.frmImageDescription->height(), c.frmImagesTools->width(),
+                         c.HScroll1->sizeHint().height(), state_.stripCellHeight);
+  client_->setMinimumSize(smallest.width, smallest.height);
+  keepSmallestOuterSize();
+  layoutControls();
 }
 
 void Form1::layoutControls() {
   auto& c = controls_;
   LayoutInput input;
-  input.clientWidth = centralWidget()->width();
-  input.clientHeight = centralWidget()->height();
+  input.clientWidth = client_->width();
+  input.clientHeight = client_->height();
   input.descriptionWidth = c.frmImageDescription->width();
   input.descriptionHeight = c.frmImageDescription->height();
   input.toolsWidth = c.frmImagesTools->width();
@@ -410,15 +430,18 @@ void Form1::keepSmallestOuterSize() {
 }
 
 QSize Form1::smallestOuterSize() const {
-  return {minimumOuterWidth(controls_.frmImageDescription->width(), controls_.frmImagesTools->width()),
-          kMinimumOuterHeight};
+  // No larger than the screen can show: on a smaller one the client scrolls.
+  const QSize designed(minimumOuterWidth(controls_.frmImageDescription->width(), controls_.frmImagesTools->width()),
+                       kMinimumOuterHeight);
+  return designed.boundedTo(screen()->availableGeometry().size());
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
   // The parts are laid out whenever the client changes its size: a size the
   // window takes on its own (its smallest one) reaches the client without a
   // new resize of the window.
-  if (watched == centralWidget() && event->type() == QEvent::Resize && !isMinimized()) {
+  if (watched == controls_.frmImageDescription && event->type() == QEvent::Resize) fitPanels();
+  if (watched == client_ && event->type() == QEvent::Resize && !isMinimized()) {
     layoutControls();
     if (controls_.pbLoading->isVisible()) centreBusyPanel();
   }
@@ -432,8 +455,11 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 
 void Form1::centreBusyPanel() {
   QFrame* panel = controls_.pbLoading;
-  const QWidget* client = centralWidget();
-  panel->move((client->width() - panel->width()) / 2, (client->height() - panel->height()) / 2);
+  // In the middle of what the window shows of its client, which it may
+  // scroll on a small screen.
+  const QRect shown(-client_->pos(), centralWidget()->size());
+  panel->move(shown.left() + (shown.width() - panel->width()) / 2,
+              shown.top() + (shown.height() - panel->height()) / 2);
 }
 
 void Form1::showBusyPanel(const std::string& text) {

@@ -190,6 +190,10 @@ class Form1 : public QMainWindow {
   void createControls();
   void createEditPanel();
   void createToolsPanel();
+  void layOutToolsPanel();
+  // After the panels' captions or sizes changed: the tools panel, the
+  // client's and the window's smallest sizes and the layout follow.
+  void fitPanels();
   void createBusyPanel();
   void createMenus();
   void centreBusyPanel();
@@ -263,6 +267,9 @@ class Form1 : public QMainWindow {
   registry::AppSettings appSettings_;
   // The "settings" section belongs to the folder that holds the program.
   std::string settingsApplication_;
+  // The client area that holds every part; the window's central widget
+  // scrolls it on a screen too small for it.
+  QWidget* client_ = nullptr;
   Form1Controls controls_;
   // The project editor: the strip on pbOuter and pbInner, the edit panel as
   // frmImageDescription, and the adding commands; owned by the window.

@@ -65,20 +65,20 @@ std::optional<std::int32_t> wholeNumberOf(const std::string& text) {
 StoredPlacement placementToApply(const std::string& width, const std::string& height, const std::string& left,
                                  const std::string& top, const ScreenArea& screens) {
   StoredPlacement placement;
-  // A size larger than the screens, or below 1 pixel, cannot be shown (and
-  // the window system may refuse it outright).
-  const auto size = [](const std::string& text, int screensExtent) {
+  // A size below 1 pixel cannot be shown (and the window system may refuse
+  // it outright). A larger one than the screens is the window's to make
+  // smaller, only as far as it must be to lie on its screen.
+  const auto size = [](const std::string& text) {
     auto value = wholeNumberOf(text);
-    const bool shown = value && *value / kTwipsPerPixel > 0 && *value / kTwipsPerPixel <= screensExtent;
-    return shown ? value : std::nullopt;
+    return value && *value / kTwipsPerPixel > 0 ? value : std::nullopt;
   };
   // An edge at or beyond the screens' far side puts the whole window off them.
   const auto edge = [](const std::string& text, int screensEnd) {
     auto value = wholeNumberOf(text);
     return value && *value >= 0 && *value / kTwipsPerPixel < screensEnd ? value : std::nullopt;
   };
-  placement.width = size(width, screens.width);
-  placement.height = size(height, screens.height);
+  placement.width = size(width);
+  placement.height = size(height);
   placement.left = edge(left, screens.left + screens.width);
   placement.top = edge(top, screens.top + screens.height);
   return placement;

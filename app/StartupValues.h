@@ -29,10 +29,11 @@ struct ScreenArea {
   int height = 0;
 };
 
-// Which stored placement values are applied: a width or height that is not 0,
-// a left or top edge that is 0 or more, each only where the screens can show
-// it (a size no larger than their area, an edge short of its far side).
-// Values are in twips.
+// Which stored placement values are applied: a width or height of 1 pixel or
+// more, a left or top edge that is 0 or more and short of the screens' far
+// side. A size larger than the screens applies too: the window is then made
+// smaller only as far as it must be to lie on its screen. Values are in
+// twips.
 struct StoredPlacement {
   std::optional<std::int32_t> width;
   std::optional<std::int32_t> height;

@@ -20,6 +20,11 @@ ScrollBarSetup barFor(int canvas, int visible, int cell) {
 
 int minimumOuterWidth(int descriptionWidth, int toolsWidth) { return toolsWidth + descriptionWidth + 25; }
 
+ClientSize smallestClientSize(int descriptionWidth, int descriptionHeight, int toolsWidth, int hScrollHeight,
+                              int cellHeight) {
+  return {5 + descriptionWidth + 5 + toolsWidth + 5, descriptionHeight + hScrollHeight + cellHeight / 2};
+}
+
 Layout layoutWindow(const LayoutInput& in) {
   Layout out;
   // A client area smaller than the fixed parts (a minimised window has no

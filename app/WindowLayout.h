@@ -55,6 +55,16 @@ struct Layout {
 int minimumOuterWidth(int descriptionWidth, int toolsWidth);
 inline constexpr int kMinimumOuterHeight = 600;
 
+// The smallest client area that shows every part: both frames side by side
+// with 5 pixels around them, and above them half a row of the strip with its
+// horizontal bar. On a screen too small for it the client scrolls.
+struct ClientSize {
+  int width = 0;
+  int height = 0;
+};
+ClientSize smallestClientSize(int descriptionWidth, int descriptionHeight, int toolsWidth, int hScrollHeight,
+                              int cellHeight);
+
 Layout layoutWindow(const LayoutInput& input);
 
 }  // namespace velvara::app

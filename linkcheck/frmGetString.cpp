@@ -31,6 +31,9 @@ frmGetString::frmGetString(core::KeyedCollection<std::string>& urlHistory, i18n:
   setObjectName(QStringLiteral("frmGetString"));
   comboURL_->setObjectName(QStringLiteral("comboURL"));
   comboURL_->setMinimumContentsLength(48);
+  // Room for 48 characters where the screen has it, giving way to 16 on a
+  // small one.
+  comboURL_->setMinimumWidth(comboURL_->minimumSizeHint().width() / 3);
   cmdOK_->setObjectName(QStringLiteral("cmdOK"));
   cmdOK_->setAccessibleName(QStringLiteral("OK"));
   cmdOK_->setDefault(true);

@@ -88,7 +88,6 @@ frmVerifyLinks::frmVerifyLinks(core::Project& project, core::KeyedCollection<std
   listView1_->setSelectionMode(QAbstractItemView::SingleSelection);
   listView1_->header()->setStretchLastSection(false);
   listView1_->header()->setSectionResizeMode(kTargetColumn, QHeaderView::Stretch);
-  listView1_->setColumnWidth(kKindColumn, kKindColumnWidth);
   label1_->setObjectName(QStringLiteral("Label1"));
   label1_->setBuddy(txtBaseUrl_);
   txtBaseUrl_->setObjectName(QStringLiteral("txtBaseUrl"));
@@ -138,13 +137,18 @@ void frmVerifyLinks::applyCaptions() {
   label1_->setText(text(20));
   txtBaseUrl_->setAccessibleName(text(20));
   listView1_->setHeaderLabels({text(185), text(21), text(186)});
-  // The designed width, unless a status of this language needs more.
-  int statusWidth = kStatusColumnWidth;
+  // The designed widths, unless a text of this language in the list's font
+  // needs more.
+  const QFontMetrics metrics = listView1_->fontMetrics();
+  int statusWidth = std::max(kStatusColumnWidth, listView1_->header()->sectionSizeHint(kStatusColumn));
   for (LinkStatus status : kAllStatuses) {
-    statusWidth = std::max(
-        statusWidth, listView1_->fontMetrics().horizontalAdvance(qs(statusText(strings_, status))) + kCellPadding);
+    statusWidth = std::max(statusWidth, metrics.horizontalAdvance(qs(statusText(strings_, status))) + kCellPadding);
   }
   listView1_->setColumnWidth(kStatusColumn, statusWidth);
+  const int kindWidth = std::max({kKindColumnWidth, listView1_->header()->sectionSizeHint(kKindColumn),
+                                  metrics.horizontalAdvance(text(187)) + kCellPadding,
+                                  metrics.horizontalAdvance(QStringLiteral("url")) + kCellPadding});
+  listView1_->setColumnWidth(kKindColumn, kindWidth);
   for (int i = 0; i < listView1_->topLevelItemCount(); ++i) {
     QTreeWidgetItem& row = *listView1_->topLevelItem(i);
     if (kindOf(row) == RowKind::Image) row.setText(kKindColumn, text(187));

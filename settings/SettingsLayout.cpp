@@ -20,6 +20,8 @@
 #include "settings/frmSettings.h"
 #include "settings/quickhelp/LightboxPicture.h"
 #include "settings/quickhelp/QuickHelpPage.h"
+#include "widgets/design/CaptionWidth.h"
+#include "widgets/design/ScrollingBody.h"
 #include "widgets/input/AnyLength.h"
 #include "widgets/numericbox/usNumericBox.h"
 #include "widgets/screen/PixelRatioWatch.h"
@@ -33,6 +35,8 @@ QString indexed(const char* name, int index) { return QString("%1_%2").arg(name)
 // the dialog does not jump while the user tries sizes.
 constexpr int kSampleHeight = 44;
 constexpr int kTitleSampleHeight = 64;
+// The buttons that open a file or folder dialog show three dots.
+constexpr int kEllipsisWidth = 32;
 
 }  // namespace
 
@@ -47,6 +51,14 @@ ColorButton* frmSettings::colorButton(const QString& name) {
   auto* colorButton = new ColorButton(this);
   colorButton->setObjectName(name);
   return colorButton;
+}
+
+QPushButton* frmSettings::ellipsisButton(const QString& name) {
+  QPushButton* ellipsis = button(name);
+  ellipsis->setText("...");
+  // Narrow as designed, as long as the desktop's font lets the dots show.
+  ellipsis->setFixedWidth(std::max(kEllipsisWidth, widgets::captionWidth(*ellipsis)));
+  return ellipsis;
 }
 
 QPushButton* frmSettings::button(const QString& name) {
@@ -109,9 +121,7 @@ QGroupBox* frmSettings::buildTitleFrame() {
   for (int index = 0; index < 2; ++index) {
     txtHomeUrl[index] = lineEdit(indexed("txtHomeUrl", index));
     txtBackGroundImage[index] = lineEdit(indexed("txtBackGroundImage", index));
-    cmdBackgroundImage[index] = button(indexed("cmdBackgroundImage", index));
-    cmdBackgroundImage[index]->setText("...");
-    cmdBackgroundImage[index]->setFixedWidth(32);
+    cmdBackgroundImage[index] = ellipsisButton(indexed("cmdBackgroundImage", index));
   }
 
   auto* grid = new QGridLayout(frameTitle);
@@ -251,10 +261,8 @@ QWidget* frmSettings::buildCommandRow() {
   cmdSettings[1] = button("cmdSettings_1");
   cmdRestoreDefaults = button("cmdRestoreDefaults");
   cmdLang = button("cmdLang");
-  cmdExit = button("cmdExit");
   for (auto* command : {cmdSettings[0], cmdSettings[1], cmdRestoreDefaults, cmdLang}) layout->addWidget(command);
   layout->addStretch();
-  layout->addWidget(cmdExit);
   return row;
 }
 
@@ -271,9 +279,7 @@ QWidget* frmSettings::buildSettingsTab() {
   txtLink = lineEdit("txtLink");
   Label1 = label("Label1");
   txtFolders1 = lineEdit("txtFolders_1");
-  cmdChooseFolder = button("cmdChooseFolder");
-  cmdChooseFolder->setText("...");
-  cmdChooseFolder->setFixedWidth(32);
+  cmdChooseFolder = ellipsisButton("cmdChooseFolder");
 
   auto* left = new QVBoxLayout;
   left->addWidget(buildTitleFrame());
@@ -307,10 +313,22 @@ QWidget* frmSettings::buildSettingsTab() {
   folderRow->addWidget(txtFolders1, 1);
   folderRow->addWidget(cmdChooseFolder);
 
+  // On a screen smaller than the tab, its settings scroll and its commands
+  // stay in view below them.
+  auto* body = new QWidget(this);
+  body->setObjectName("settingsBody");
+  auto* bodyLayout = new QVBoxLayout(body);
+  bodyLayout->setContentsMargins(0, 0, 0, 0);
+  bodyLayout->addLayout(columns);
+  bodyLayout->addLayout(folderRow);
+  bodyLayout->addWidget(buildCommandRow());
+  cmdExit = button("cmdExit");
+  auto* exitRow = new QHBoxLayout;
+  exitRow->addStretch();
+  exitRow->addWidget(cmdExit);
   auto* layout = new QVBoxLayout(frameSettings);
-  layout->addLayout(columns);
-  layout->addLayout(folderRow);
-  layout->addWidget(buildCommandRow());
+  layout->addWidget(new widgets::ScrollingBody(body, services_.strings, frameSettings), 1);
+  layout->addLayout(exitRow);
   return frameSettings;
 }
 

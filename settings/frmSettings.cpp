@@ -21,6 +21,7 @@
 #include "settings/controls/FontSample.h"
 #include "settings/quickhelp/QuickHelpPage.h"
 #include "widgets/access/AccessibleNames.h"
+#include "widgets/design/ScrollingBody.h"
 #include "widgets/folders/BrowseForFolder.h"
 #include "widgets/numericbox/usNumericBox.h"
 
@@ -54,9 +55,10 @@ frmSettings::frmSettings(SettingsServices services, QWidget* parent)
   SSTab1->addTab(buildSettingsTab(), QString());
   frameImages = new QuickHelpPage(this);
   frameImages->setObjectName("frameImages");
-  SSTab1->addTab(frameImages, QString());
+  // The drawings of the other tabs scroll on a screen smaller than they are.
+  SSTab1->addTab(new widgets::ScrollingBody(frameImages, services_.strings, this), QString());
   // Not translated: the tab is named after the overlay in every language.
-  SSTab1->addTab(buildLightboxTab(), "Lightbox");
+  SSTab1->addTab(new widgets::ScrollingBody(buildLightboxTab(), services_.strings, this), "Lightbox");
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(SSTab1);
   connectHandlers();

@@ -72,6 +72,8 @@ class frmSettings : public QDialog {
   NumericBox* numericBox(const char* name);
   ColorButton* colorButton(const QString& name);
   QPushButton* button(const QString& name);
+  // A button of three dots that opens a file or folder dialog.
+  QPushButton* ellipsisButton(const QString& name);
   QLabel* label(const QString& name);
   QLineEdit* lineEdit(const QString& name);
   QWidget* buildSettingsTab();

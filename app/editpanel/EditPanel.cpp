@@ -191,6 +191,16 @@ void EditPanel::setOpenModeCaptions() {
       break;
   }
   for (QRadioButton* option : opUrlOpen_) option->setAccessibleName(option->text());
+  growToCaptions();
+}
+
+void EditPanel::growToCaptions() {
+  // A caption's new text reaches the inner grid's hints at once, the outer
+  // grid's only through the inner frame.
+  frmImDesc_->layout()->invalidate();
+  frmImDesc_->updateGeometry();
+  layout()->invalidate();
+  setFixedSize(QSize(kWidth, kHeight).expandedTo(layout()->totalMinimumSize()));
 }
 
 void EditPanel::stepImage(bool forward) {

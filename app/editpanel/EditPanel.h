@@ -32,7 +32,8 @@ class EditPanel : public QFrame, public ImageDetails {
   Q_OBJECT
 
  public:
-  // The panel's designed size in pixels.
+  // The panel's designed size in pixels; it grows where the desktop's font
+  // needs more room for a caption (the window follows its size).
   static constexpr int kWidth = 481;
   static constexpr int kHeight = 193;
 
@@ -63,6 +64,7 @@ class EditPanel : public QFrame, public ImageDetails {
 
  private:
   bool editable() const;
+  void growToCaptions();
   void moveFocusOnEnter(int field);
   void rememberUrl(const std::string& url);
 

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -63,7 +64,9 @@ class Placement : public QObject {
     // The window's own handling first: a message box takes its size there.
     static_cast<QObject&>(window_).event(event);
     settleLayouts(window_);
-    place(placedByItsCode);
+    // A size this placement gave at an earlier showing is not the code's.
+    const bool sizedByItsCode = window_.testAttribute(Qt::WA_Resized) && window_.size() != fitted_;
+    place(placedByItsCode, sizedByItsCode);
     return true;
   }
 
@@ -74,13 +77,14 @@ class Placement : public QObject {
     return windowing::dialogOwner(&window_);
   }
 
-  void place(bool keepPlace) {
+  void place(bool keepPlace, bool sizedByItsCode) {
     QWidget* owner = this->owner();
     QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     // A window not yet framed by the window system gets its owner's frame.
     QMargins margins = windowing::frameMargins(window_);
     if (owner && margins.left() == 0 && margins.top() == 0) margins = windowing::frameMargins(*owner);
+    fitInto(screen->availableGeometry().size().shrunkBy(margins), sizedByItsCode);
     QRect frame(window_.pos(), window_.size().grownBy(margins));
     if (!keepPlace) {
       const QPoint centre = owner ? windowing::frameGeometry(*owner).center() : screen->availableGeometry().center();
@@ -90,8 +94,30 @@ class Placement : public QObject {
     window_.move(windowing::keptInside(frame, screen->availableGeometry()).topLeft());
   }
 
+  // The window opens with the size its code gave it, else with the one its
+  // layout asks for (Qt's own first size is at most two thirds of the
+  // screen), and no larger than the screen's available area: a body designed
+  // larger scrolls (see widgets/design/ScrollingBody). Where it comes to
+  // scroll one way only, its bar takes room from the other, which the window
+  // gets back where the screen has it.
+  void fitInto(const QSize& room, bool sizedByItsCode) {
+    const QSize designed = sizedByItsCode
+                               ? window_.size()
+                               : window_.sizeHint().expandedTo(window_.minimumSize()).boundedTo(window_.maximumSize());
+    if (!designed.isValid()) return;
+    QSize fitted = designed.boundedTo(room);
+    if (fitted != designed) {
+      const int bar = window_.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window_);
+      if (fitted.width() == designed.width()) fitted.setWidth(std::min(designed.width() + bar, room.width()));
+      if (fitted.height() == designed.height()) fitted.setHeight(std::min(designed.height() + bar, room.height()));
+    }
+    if (fitted != window_.size()) window_.resize(fitted);
+    fitted_ = fitted;
+  }
+
   QWidget& window_;
   QPointer<QWidget> owner_;
+  QSize fitted_;
 };
 
 }  // namespace

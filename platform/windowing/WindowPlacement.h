@@ -1,9 +1,11 @@
 #pragma once
 // Where the program's windows and dialogs open: wholly on the screen that
-// holds their owner. A window is centred on its owner where it fits there
-// and moved inside the screen's available area where it does not; a window
-// that its code placed itself before showing it (the colour dialog at the
-// button that opened it) keeps that place as far as the screen allows.
+// holds their owner, and no larger than its available area (a window whose
+// designed size does not fit scrolls its body). A window is centred on its
+// owner where it fits there and moved inside the screen's available area
+// where it does not; a window that its code placed itself before showing it
+// (the colour dialog at the button that opened it) keeps that place as far
+// as the screen allows.
 #include <QMargins>
 #include <QRect>
 

@@ -4,8 +4,9 @@
 # outer size and place of the frame the window has, also after the user took
 # its title bar off or maximised it, and these give back the same window at
 # the next start, whether the window manager placed it or the user sized and
-# moved it; the smallest size is an outer size; and a window stored on a large
-# screen comes back wholly on a smaller one.
+# moved it; the smallest size is an outer size, no larger than the screen;
+# and a window stored on a large screen comes back wholly on a smaller one,
+# made smaller only as far as it must be.
 #   placement_under_window_manager_test.sh VELVARA CLOSE_WINDOW_PY WITH_X_SERVER
 set -euo pipefail
 velvara=$1 close_window=$2 with_x_server=$3
@@ -131,7 +132,7 @@ on_the_large_screen() {
   # A first start: the designed size, widened to the smallest width, where the
   # window manager puts it.
   start
-  await sized_as "9645 9630" || fail "a first start shows the window at $(outer), not 9645 by 9630 twips"
+  await sized_as "9675 9630" || fail "a first start shows the window at $(outer), not 9675 by 9630 twips"
   placed=$(outer)
   close
   [ "$(stored_placement)" = "$placed" ] || fail "the first close stored $(stored_placement), the window was $placed"
@@ -151,14 +152,14 @@ on_the_large_screen() {
   # Made smaller than it may be, the window keeps its smallest outer size.
   start
   xdotool windowsize "$window" 300 200
-  await sized_as "9645 9000" || fail "the smallest window is $(outer)"
+  await sized_as "9675 9000" || fail "the smallest window is $(outer)"
   close
-  [ "$(stored width) $(stored height)" = "9645 9000" ] ||
-    fail "the smallest window was stored as $(stored width) by $(stored height), not 9645 by 9000 twips"
+  [ "$(stored width) $(stored height)" = "9675 9000" ] ||
+    fail "the smallest window was stored as $(stored width) by $(stored height), not 9675 by 9000 twips"
 
   # Stored on this screen for the smaller one: a window that fits there too,
-  # one that lies partly beyond its right and bottom edges, and a maximised
-  # one, larger than the whole smaller screen.
+  # one that lies partly beyond its right and bottom edges, one wider than the
+  # whole smaller screen, one wider and higher, and a maximised one.
   start
   xdotool windowsize --sync "$window" 700 600 windowmove --sync "$window" 200 150
   close
@@ -167,6 +168,14 @@ on_the_large_screen() {
   xdotool windowsize --sync "$window" 700 600 windowmove --sync "$window" 880 580
   close
   cp "$registry" "$WORK/beyond"
+  start
+  xdotool windowsize --sync "$window" 1400 700 windowmove --sync "$window" 100 20
+  close
+  cp "$registry" "$WORK/wide"
+  start
+  xdotool windowsize --sync "$window" 1500 1100 windowmove --sync "$window" 50 40
+  close
+  cp "$registry" "$WORK/large"
   start
   # A double click on the title bar maximises the window.
   local left top
@@ -196,11 +205,23 @@ on_the_small_screen() {
   close
   [ "$(stored_placement)" = "10530 9375 4830 2145" ] || fail "the moved window was stored as $(stored_placement)"
 
-  # The stored size cannot be shown: the frame opens at the stored place with
-  # the designed size, widened to the smallest width.
+  # Larger than this screen: made smaller only as far as it must be to lie on
+  # it, no smaller, in the stored place as far as the screen allows.
+  local height top
+  cp "$WORK/wide" "$registry"
+  height=$(stored height)
+  top=$(stored top)
+  [ $((top + height)) -le 11520 ] || top=$((11520 - height))
+  start_as_stored wide
+  await on_screen || fail "a window stored wider than the smaller screen is $(outer), off the screen"
+  await framed_as "15360 $height 0 $top" ||
+    fail "a window stored wider than the smaller screen is $(outer), stored was $(stored_placement)"
+  close
+  start_as_stored large
+  await framed_as "15360 11520 0 0" || fail "a window stored larger than the smaller screen is $(outer)"
+  close
   start_as_stored maximised
-  await on_screen || fail "a window stored maximised on a larger screen is $(outer), off the screen"
-  await framed_as "9645 9630 0 0" || fail "a window stored maximised on a larger screen is $(outer)"
+  await framed_as "15360 11520 0 0" || fail "a window stored maximised on a larger screen is $(outer)"
   close
 
   # A stored size below the smallest one: the frame opens at the stored place
@@ -211,7 +232,18 @@ on_the_small_screen() {
   store top 1500
   start
   await on_screen || fail "a window stored below the smallest size is $(outer), off the screen"
-  await framed_as "9645 9000 1500 1500" || fail "a window stored below the smallest size is $(outer)"
+  await framed_as "9675 9000 1500 1500" || fail "a window stored below the smallest size is $(outer)"
+  close
+}
+
+# A screen lower than the window's smallest size: the window is no higher
+# than the screen, and keeps that as its smallest height.
+on_a_low_screen() {
+  start
+  await on_screen || fail "a first start on a low screen shows the window at $(outer), off the screen"
+  await sized_as "9675 8640" || fail "a first start on a low screen shows the window at $(outer)"
+  xdotool windowsize "$window" 300 200
+  await sized_as "9675 8640" || fail "the smallest window on a low screen is $(outer)"
   close
 }
 
@@ -229,4 +261,5 @@ session() {
 }
 session 1600x1200x24 on_the_large_screen
 session 1024x768x24 on_the_small_screen
-echo "the window came back as it was stored, start after start, framed by a window manager, wholly on a smaller screen"
+session 1024x576x24 on_a_low_screen
+echo "the window came back as it was stored, start after start, framed by a window manager, wholly on smaller screens"

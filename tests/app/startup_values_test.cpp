@@ -25,7 +25,7 @@ TEST(StartupValuesTest, PicturesPerRowIsTheRoundedLeadingNumberWithinTheBox) {
   }
 }
 
-TEST(StartupValuesTest, PlacementAppliesSizesNotZeroAndEdgesNotNegativeWhereTheScreensShowThem) {
+TEST(StartupValuesTest, PlacementAppliesSizesNotZeroAndEdgesNotNegativeOnTheScreens) {
   // Two screens of 1600 by 1200 pixels side by side: 48000 by 18000 twips.
   const ScreenArea screens{0, 0, 3200, 1200};
   const StoredPlacement first = placementToApply("0", "9630", "0", "-1", screens);
@@ -44,8 +44,9 @@ TEST(StartupValuesTest, PlacementAppliesSizesNotZeroAndEdgesNotNegativeWhereTheS
   EXPECT_EQ(largest.height, 18000);
   EXPECT_EQ(largest.left, 47985);
   EXPECT_FALSE(largest.top);
+  // A size larger than the screens is the window's to make smaller.
   const StoredPlacement beyond = placementToApply("48015", "-9630", "48000", "0", screens);
-  EXPECT_FALSE(beyond.width);
+  EXPECT_EQ(beyond.width, 48015);
   EXPECT_FALSE(beyond.height);
   EXPECT_FALSE(beyond.left);
 }

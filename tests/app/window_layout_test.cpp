@@ -96,16 +96,18 @@ void expectLaidOutFor(Form1& window, const QSize& outer) {
 }
 
 TEST_F(MainWindowLayoutTest, TheWindowIsLaidOutForTheSmallestSizeItGrowsTo) {
-  // The designed 9525 by 9630 twips are narrower than the smallest width.
+  // The designed 9525 by 9630 twips are narrower than the smallest width
+  // (the tools panel 2 pixels wider than designed for its captions in the
+  // desktop's font).
   Form1& window = start();
-  expectLaidOutFor(window, QSize(643, 642));
+  expectLaidOutFor(window, QSize(645, 642));
 
   // A window system without a manager to keep the window's smallest size
   // shrinks it as asked; the window grows back and lays itself out again.
   window.windowHandle()->resize(400, 300);
-  expectLaidOutFor(window, QSize(643, 600));
+  expectLaidOutFor(window, QSize(645, 600));
   window.close();
-  EXPECT_EQ(stored("width"), "9645");
+  EXPECT_EQ(stored("width"), "9675");
   EXPECT_EQ(stored("height"), "9000");
 }
 
@@ -123,11 +125,11 @@ void expectFrame(Form1& window, const QRect& frame) {
       << window.frameGeometry().width() << "x" << window.frameGeometry().height();
 }
 
-// A stored size applies when it is not 0, a stored edge when it is 0 or more,
-// each only where the screens can show it; an edge that does not apply is
-// left to the window system, which places the window at the screen's left
-// and top here (no window manager).
-TEST_F(MainWindowPlacementTest, StoredSizesAndEdgesApplyOnlyWhereTheScreensShowThem) {
+// A stored size applies when it is not 0, a stored edge when it is 0 or more
+// and short of the screens' far side; an edge that does not apply is left to
+// the window system, which places the window at the screen's left and top
+// here (no window manager).
+TEST_F(MainWindowPlacementTest, StoredSizesAndEdgesApplyAsFarAsTheScreenShowsThem) {
   store("width", "0");
   store("height", "9000");
   store("left", "1500");
@@ -135,39 +137,42 @@ TEST_F(MainWindowPlacementTest, StoredSizesAndEdgesApplyOnlyWhereTheScreensShowT
   Form1& window = load();
   EXPECT_FALSE(window.testAttribute(Qt::WA_Moved)) << "the top edge is still the window system's to choose";
   window.show();
-  expectFrame(window, QRect(100, 0, 643, 600));
+  expectFrame(window, QRect(100, 0, 645, 600));
   window.move(20, 30);
-  expectFrame(window, QRect(20, 30, 643, 600));
+  expectFrame(window, QRect(20, 30, 645, 600));
   window.close();
-  EXPECT_EQ(stored("width"), "9645");
+  EXPECT_EQ(stored("width"), "9675");
   EXPECT_EQ(stored("height"), "9000");
   EXPECT_EQ(stored("left"), "300");
   EXPECT_EQ(stored("top"), "450");
 
-  // Values the screens cannot show: sizes larger than them, edges beyond them.
+  // Edges beyond the screens are left to the window system.
   store("width", "11250");
   store("left", "99999999");
   store("top", "99999999");
   start();
   expectFrame(*window_, QRect(0, 0, 750, 600));
   window_->close();
+  // Sizes larger than the screen: the window is made smaller only as far as
+  // it must be to lie on it, and moved onto it.
+  const QRect screen = window_->screen()->availableGeometry();
   store("width", "99999999");
   store("height", "99999999");
   store("left", "0");
   store("top", "1500");
   start();
-  expectFrame(*window_, QRect(0, 100, 643, 0));
+  expectFrame(*window_, screen);
   window_->close();
-  EXPECT_EQ(stored("width"), "9645");
-  EXPECT_NE(stored("height"), "99999999");
+  EXPECT_EQ(stored("width"), std::to_string(screen.width() * 15));
+  EXPECT_EQ(stored("height"), std::to_string(screen.height() * 15));
 
   // A minimised window keeps the placement of the run before.
   start();
   window_->resize(900, 700);
   window_->showMinimized();
   window_->close();
-  EXPECT_EQ(stored("width"), "9645");
-  EXPECT_EQ(stored("top"), "1500");
+  EXPECT_EQ(stored("width"), std::to_string(screen.width() * 15));
+  EXPECT_EQ(stored("top"), "0");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/windowing/DialogOwner.h"
 #include "platform/windowing/WindowPlacement.h"
 #include "widgets/about/LinkLabel.h"
+#include "widgets/design/ScrollingBody.h"
 
 namespace velvara::widgets {
 
@@ -144,20 +145,27 @@ frmAbout::frmAbout(i18n::StringService& strings, core::Host& host, QWidget* pare
   cmdOK_->setDefault(true);
   connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
 
+  // The texts scroll on a screen too low for them; the pictures beside them
+  // and Close stay in view.
+  auto* body = new QWidget;
+  body->setObjectName("body");
+  auto* texts = new QVBoxLayout(body);
+  texts->setContentsMargins(0, 0, 0, 0);
+  texts->addWidget(label1_);
+  texts->addWidget(lblInfo1_);
+  texts->addWidget(lblAuthor_[0]);
+  texts->addWidget(lblAuthor_[1]);
+  texts->addSpacing(8);
+  texts->addLayout(links);
+  texts->addStretch();
   auto* grid = new QGridLayout(this);
   grid->setHorizontalSpacing(16);
-  grid->addWidget(image1, 0, 0, 3, 1, Qt::AlignTop);
-  grid->addWidget(label1_, 0, 1);
-  grid->addWidget(lblInfo1_, 1, 1);
-  auto* credits = new QVBoxLayout;
-  credits->addWidget(lblAuthor_[0]);
-  credits->addWidget(lblAuthor_[1]);
-  credits->addSpacing(8);
-  credits->addLayout(links);
-  grid->addLayout(credits, 2, 1);
-  grid->addWidget(image2, 3, 0, Qt::AlignBottom);
-  grid->addWidget(cmdOK_, 3, 1, Qt::AlignRight | Qt::AlignBottom);
+  grid->addWidget(image1, 0, 0, Qt::AlignTop);
+  grid->addWidget(new ScrollingBody(body, strings_, this), 0, 1);
+  grid->addWidget(image2, 1, 0, Qt::AlignBottom);
+  grid->addWidget(cmdOK_, 1, 1, Qt::AlignRight | Qt::AlignBottom);
   grid->setColumnStretch(1, 1);
+  grid->setRowStretch(0, 1);
   setMinimumWidth(440);
   loadCaptions();
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QVBoxLayout>
 #include <array>
 
 #include "core/helpers/Colors.h"
@@ -14,6 +15,7 @@
 #include "platform/windowing/WindowPlacement.h"
 #include "platform/windowing/WindowTitle.h"
 #include "widgets/colors/ColorLabel.h"
+#include "widgets/design/ScrollingBody.h"
 #include "widgets/design/Twips.h"
 
 namespace velvara::widgets {
@@ -26,6 +28,9 @@ constexpr int kStrChooseHtmlColor = 5;
 constexpr int kStrSetBlack = 7;
 constexpr int kStrSetWhite = 6;
 constexpr const char* kPartNames[3] = {" R: #", " G: #", " B: #"};
+// Where the row of OK and Cancel begins, in twips: below the pickers (the
+// white swatch reaches down to 1815).
+constexpr double kButtonsTop = 1860;
 
 }  // namespace
 
@@ -36,16 +41,29 @@ class HexaColorWindow : public QDialog {
   explicit HexaColorWindow(frmHexaColor& owner) : QDialog(windowing::dialogOwner()), owner_(owner) {
     setObjectName("frmHexaColor");
     const double scale = designScale(fontMetrics());
-    setFixedSize(twipsRect(0, 0, 4770, 2370, scale).size());
-    lblSample_ = new ColorLabel(this);
+    // The designed window of 4770 by 2370 twips: its pickers above, which
+    // scroll on a screen smaller than that, and OK and Cancel below them,
+    // which stay in view.
+    auto* body = new QWidget;
+    body->setObjectName("body");
+    body->setFixedSize(twipsRect(0, 0, 4770, kButtonsTop, scale).size());
+    auto* buttons = new QWidget(this);
+    buttons->setObjectName("buttons");
+    buttons->setFixedHeight(twipsRect(0, 0, 0, 2370 - kButtonsTop, scale).height());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(new ScrollingBody(body, owner_.strings_, this), 1);
+    layout->addWidget(buttons);
+    lblSample_ = new ColorLabel(body);
     lblSample_->setObjectName("lblSample");
     lblSample_->setGeometry(twipsRect(120, 120, 1215, 1095, scale));
     for (int i = 0; i < 3; ++i) {
-      sliderRGB_[i] = new QSlider(Qt::Horizontal, this);
+      sliderRGB_[i] = new QSlider(Qt::Horizontal, body);
       sliderRGB_[i]->setObjectName(QString("sliderRGB_%1").arg(i));
       sliderRGB_[i]->setRange(0, 255);
       sliderRGB_[i]->setGeometry(twipsRect(1440, 240 + 360 * i, 2415, 255, scale));
-      lblRGB_[i] = new QLabel(this);
+      lblRGB_[i] = new QLabel(body);
       lblRGB_[i]->setObjectName(QString("lblRGB_%1").arg(i));
       lblRGB_[i]->setGeometry(twipsRect(4035, 180 + 360 * i, 645, 270, scale));
       connect(sliderRGB_[i], &QSlider::valueChanged, this, [this, i](int value) {
@@ -54,25 +72,25 @@ class HexaColorWindow : public QDialog {
       });
     }
     for (int i = 0; i < 2; ++i) {
-      picBW_[i] = new ColorLabel(this);
+      picBW_[i] = new ColorLabel(body);
       picBW_[i]->setObjectName(QString("picBW_%1").arg(i));
       picBW_[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
       picBW_[i]->setGeometry(twipsRect(2160 + 120 * i, 1320 + 120 * i, 375, 375, scale));
       picBW_[i]->setBackColor(i == 0 ? 0 : 0xFFFFFF);
       connect(picBW_[i], &ColorLabel::clicked, this, [this, i] { setFromColor(i == 0 ? 0 : 0xFFFFFF); });
-      cmdChooseColor_[i] = new QPushButton(this);
+      cmdChooseColor_[i] = new QPushButton(body);
       cmdChooseColor_[i]->setObjectName(QString("cmdChooseColor_%1").arg(i));
       cmdChooseColor_[i]->setGeometry(twipsRect(120 + 2640 * i, 1320, 1935, 375, scale));
     }
     // The white swatch overlaps the black one.
     picBW_[1]->raise();
-    cmdOK_ = new QPushButton("OK", this);
+    cmdOK_ = new QPushButton("OK", buttons);
     cmdOK_->setObjectName("cmdOK");
     cmdOK_->setAccessibleName("OK");
-    cmdOK_->setGeometry(twipsRect(1080, 1920, 1215, 375, scale));
-    cmdCancel_ = new QPushButton(this);
+    cmdOK_->setGeometry(twipsRect(1080, 1920 - kButtonsTop, 1215, 375, scale));
+    cmdCancel_ = new QPushButton(buttons);
     cmdCancel_->setObjectName("cmdCancel");
-    cmdCancel_->setGeometry(twipsRect(2400, 1920, 1215, 375, scale));
+    cmdCancel_->setGeometry(twipsRect(2400, 1920 - kButtonsTop, 1215, 375, scale));
 
     connect(cmdChooseColor_[0], &QPushButton::clicked, this, [this] {
       if (const auto color = owner_.prompts_.askColor(owner_.workingColor(), std::string())) setFromColor(*color);

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <vector>
 
 #include "core/helpers/Colors.h"
@@ -13,6 +15,8 @@
 #include "platform/windowing/WindowPlacement.h"
 #include "platform/windowing/WindowTitle.h"
 #include "widgets/colors/ColorLabel.h"
+#include "widgets/design/CaptionWidth.h"
+#include "widgets/design/ScrollingBody.h"
 #include "widgets/design/Twips.h"
 
 namespace velvara::widgets {
@@ -25,6 +29,9 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kBlack = 0;
 constexpr int kRows = 36;
 constexpr int kColumns = 6;
+// The cells' part of the window's designed height, in twips: down to the
+// sample's row.
+constexpr int kGridHeight = 10150;
 
 QString text(const i18n::StringService& strings, int id) { return QString::fromStdString(strings.loadMlString(id)); }
 
@@ -36,22 +43,44 @@ bool darkRow(int row) { return (row - 1) % 6 < 3; }
 bool frmWebColors::bChooseColor(const std::string& sTitle, std::uint32_t& color_rv) {
   QDialog window(windowing::dialogOwner());
   window.setObjectName("frmWebColors");
-  window.setFixedSize(twipsToPixels(8235), twipsToPixels(10620));
-
+  // The cells as designed, above the sample and the buttons: on a screen
+  // lower than the window's designed 10620 twips the cells scroll, and the
+  // sample, OK and Cancel stay in view.
+  auto* grid = new QWidget;
+  grid->setObjectName("grid");
+  grid->setFixedSize(twipsToPixels(8235), twipsToPixels(kGridHeight));
   auto* lblSample = new ColorLabel(&window);
   lblSample->setObjectName("lblSample");
-  lblSample->setGeometry(twipsRect(50, 10200, 5415, 375));
+  lblSample->setFixedHeight(twipsToPixels(375));
   lblSample->setBackColor(kBlack);
   lblSample->setForeColor(kWhite);
   auto* cmdOK = new QPushButton("OK", &window);
   cmdOK->setObjectName("cmdOK");
-  cmdOK->setGeometry(twipsRect(5520, 10200, 1335, 375));
   auto* cmdCancel = new QPushButton(&window);
   cmdCancel->setObjectName("cmdCancel");
-  cmdCancel->setGeometry(twipsRect(6960, 10200, 1215, 375));
   // No default button, as in the colour dialog that opens the palette: Enter
   // neither takes the sample nor closes the window.
   for (QPushButton* button : {cmdOK, cmdCancel}) button->setAutoDefault(false);
+  // At their designed places (the sample 50 twips in, 55 to OK, 105 from OK
+  // to Cancel, 60 from Cancel to the edge), the buttons as wide as designed
+  // or as their captions need; the sample gives way.
+  auto* row = new QHBoxLayout;
+  row->setContentsMargins(twipsToPixels(50), twipsToPixels(50), twipsToPixels(60), twipsToPixels(45));
+  row->setSpacing(0);
+  row->addWidget(lblSample, 1);
+  row->addSpacing(twipsToPixels(55));
+  row->addWidget(cmdOK);
+  row->addSpacing(twipsToPixels(105));
+  row->addWidget(cmdCancel);
+  auto* layout = new QVBoxLayout(&window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(new ScrollingBody(grid, strings_, &window), 1);
+  layout->addLayout(row);
+  const auto sizeButtons = [&] {
+    cmdOK->setFixedSize(std::max(twipsToPixels(1335), captionWidth(*cmdOK)), twipsToPixels(375));
+    cmdCancel->setFixedSize(std::max(twipsToPixels(1215), captionWidth(*cmdCancel)), twipsToPixels(375));
+  };
 
   // The web colour the sample shows, "" until one is clicked.
   std::string sampleColor;
@@ -64,6 +93,7 @@ bool frmWebColors::bChooseColor(const std::string& sTitle, std::uint32_t& color_
     window.setWindowTitle(text(strings_, kStrSelectColor));
     cmdCancel->setText(text(strings_, kStrCancel));
     cmdCancel->setAccessibleName(cmdCancel->text());
+    sizeButtons();
     nameSample();
   };
   loadCaptions();
@@ -78,7 +108,7 @@ bool frmWebColors::bChooseColor(const std::string& sTitle, std::uint32_t& color_
   const std::vector<std::string> webColorTable = core::buildWebColorTable();
   std::vector<ColorLabel*> lblColor;
   const auto addCell = [&](int index, int row, int column, std::uint32_t textColor) {
-    auto* cell = new ColorLabel(&window);
+    auto* cell = new ColorLabel(grid);
     cell->setObjectName(QString("lblColor_%1").arg(index));
     cell->setGeometry(twipsRect(50 + 1360 * (column - 1), 50 + 280 * (row - 1), 1335, 255));
     const std::string& entry = webColorTable[index == 0 ? 0 : index - 1];

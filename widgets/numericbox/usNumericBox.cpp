@@ -252,6 +252,7 @@ std::string usNumericBox::beforeString() const { return lblCaption_->text().toSt
 void usNumericBox::setBeforeString(const std::string& text) {
   lblCaption_->setText(QString::fromStdString(text));
   refreshAccessibleNames();
+  layOut();
   emit propertyChanged("BeforeString");
 }
 
@@ -331,6 +332,7 @@ void usNumericBox::setAfterString(const std::string& text) {
   lblAfter_->setText(QString::fromStdString(text));
   lblAfter_->setAccessibleName(lblAfter_->text());
   refreshReadOnlyDisplay();
+  layOut();
   emit propertyChanged("AfterString");
 }
 
@@ -413,7 +415,14 @@ float usNumericBox::widthValueShowing(const QString& text) const {
 }
 
 QSize usNumericBox::sizeHint() const {
-  return {twipsToPixels(widthBeforeString_ + widthValue_ + widthAfterString_ + 120), twipsToPixels(kDesignHeight)};
+  return {twipsToPixels(shownWidth(*lblCaption_, widthBeforeString_) + widthValue_ +
+                        shownWidth(*lblAfter_, widthAfterString_) + 120),
+          twipsToPixels(kDesignHeight)};
+}
+
+float usNumericBox::shownWidth(const QLabel& part, float designed) const {
+  if (designed <= 0 || part.text().isEmpty()) return designed;
+  return std::max(designed, static_cast<float>(part.sizeHint().width() * kTwipsPerPixel));
 }
 
 void usNumericBox::resizeEvent(QResizeEvent* event) {
@@ -645,7 +654,8 @@ void usNumericBox::layOut() {
   if (layingOut_) return;
   layingOut_ = true;
   const NumericBoxLayout layout =
-      layOutNumericBox(widthBeforeString_, widthValue_, widthAfterString_, height() * kTwipsPerPixel,
+      layOutNumericBox(shownWidth(*lblCaption_, widthBeforeString_), widthValue_,
+                       shownWidth(*lblAfter_, widthAfterString_), height() * kTwipsPerPixel,
                        lblValue_->height() * kTwipsPerPixel, txtValue_->height() * kTwipsPerPixel, borderStyle_ != 0);
   const auto place = [](QWidget& part, const TwipsRect& rect) {
     part.setGeometry(twipsToPixels(rect.left), twipsToPixels(rect.top), twipsToPixels(rect.width),

@@ -192,6 +192,11 @@ class usNumericBox : public QWidget {
   void applyCaptionAlignment();
   void refreshAccessibleNames();
   void layOut();
+  // The width a caption or unit part is shown with, in twips: its designed
+  // width, or more where its text in the box's font needs more (a larger
+  // desktop font, a longer translation); a part designed without room (0)
+  // stays without.
+  float shownWidth(const QLabel& part, float designed) const;
   char decimalSeparator() const;
   std::string formatted(double number) const;
   QFont ambientFont() const;

@@ -1,0 +1,87 @@
+#include "widgets/design/ScrollingBody.h"
+
+#include <QEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
+
+#include "i18n/AddedStrings.h"
+
+namespace velvara::widgets {
+
+namespace {
+
+QSize wholeSize(const QWidget& content) {
+  return content.sizeHint().expandedTo(content.minimumSizeHint()).expandedTo(content.minimumSize());
+}
+
+// A content whose lines wrap is as high as its width makes it.
+QSize laidOutSize(const QWidget& content, QSize size) {
+  if (content.hasHeightForWidth()) size.setHeight(std::max(size.height(), content.heightForWidth(size.width())));
+  return size;
+}
+
+}  // namespace
+
+ScrollingBody::ScrollingBody(QWidget* content, i18n::StringService& strings, QWidget* parent)
+    : QScrollArea(parent), strings_(strings), languageSupport_([this](int langId, const std::string& langName) {
+        strings_.setCurrentLanguage(langId, langName);
+        nameBars();
+      }) {
+  setFrameShape(QFrame::NoFrame);
+  setWidget(content);
+  // What lies behind shows through, as without the area: the window's own
+  // background, or the page of a tab.
+  viewport()->setAutoFillBackground(false);
+  content->setAutoFillBackground(false);
+  // A caption's new text or a new font changes the size it asks for.
+  content->installEventFilter(this);
+  nameBars();
+}
+
+void ScrollingBody::nameBars() {
+  verticalScrollBar()->setAccessibleName(QString::fromStdString(strings_.loadMlString(i18n::added::kNameScrollUpDown)));
+  horizontalScrollBar()->setAccessibleName(
+      QString::fromStdString(strings_.loadMlString(i18n::added::kNameScrollLeftRight)));
+}
+
+QSize ScrollingBody::sizeHint() const {
+  const QWidget* content = widget();
+  return content ? wholeSize(*content).grownBy(contentsMargins()) : QScrollArea::sizeHint();
+}
+
+bool ScrollingBody::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == widget() && event->type() == QEvent::LayoutRequest) {
+    fitContent();
+    updateGeometry();
+  }
+  return QScrollArea::eventFilter(watched, event);
+}
+
+void ScrollingBody::resizeEvent(QResizeEvent* event) {
+  QScrollArea::resizeEvent(event);
+  fitContent();
+}
+
+void ScrollingBody::fitContent() {
+  QWidget* content = widget();
+  if (!content) return;
+  const QSize room = maximumViewportSize();
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  QSize shown = room;
+  QSize whole = laidOutSize(*content, wholeSize(*content).expandedTo(QSize(room.width(), 0)));
+  for (int pass = 0; pass < 2; ++pass) {
+    if (whole.height() > shown.height() && shown.width() == room.width()) {
+      shown.rwidth() -= bar;
+      whole = laidOutSize(*content, wholeSize(*content).expandedTo(QSize(shown.width(), 0)));
+    }
+    if (whole.width() > shown.width() && shown.height() == room.height()) shown.rheight() -= bar;
+  }
+  content->resize(whole.expandedTo(shown));
+  // Qt leaves a bar shown that an earlier, smaller size needed.
+  const Qt::ScrollBarPolicy bars = shown == room ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+  setHorizontalScrollBarPolicy(bars);
+  setVerticalScrollBarPolicy(bars);
+}
+
+}  // namespace velvara::widgets
