@@ -188,6 +188,8 @@ class Form1 : public QMainWindow {
   void createMenus();
   void centreBusyPanel();
   void connectCommands();
+  // Tab order, the menus by Alt, Enter on buttons, the focus after commands.
+  void setUpKeyboard();
 
   // Start-up and shut-down steps.
   void loadRecentProjects();

@@ -15,6 +15,7 @@ bool CommandGate::run(const std::function<void()>& command) {
     explicit Running(bool& running) : flag(running) { flag = true; }
     ~Running() { flag = false; }
   } running(running_);
+  const FocusKeeper::Keeping focus(focusKeeper_);
   command();
   return true;
 }

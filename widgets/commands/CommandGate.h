@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "core/host/Prompts.h"
+#include "widgets/commands/FocusKeeper.h"
 
 class QAbstractButton;
 class QAction;
@@ -30,6 +31,8 @@ class CommandGate {
   // it ran.
   bool run(const std::function<void()>& command);
   bool running() const { return running_; }
+  // After each command the focus goes back where keeper says.
+  void keepFocusWith(FocusKeeper& keeper) { focusKeeper_ = &keeper; }
 
   // The command of a menu item or a button, run through the gate for as long
   // as context lives.
@@ -39,6 +42,7 @@ class CommandGate {
  private:
   core::Prompts& prompts_;
   bool running_ = false;
+  FocusKeeper* focusKeeper_ = nullptr;
 };
 
 }  // namespace velvara::widgets

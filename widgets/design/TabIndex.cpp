@@ -6,8 +6,17 @@
 namespace velvara::widgets {
 
 namespace {
+
 constexpr const char* kTabIndexProperty = "TabIndex";
+
+// The widget that takes the keyboard focus for control: the control, or the
+// part it always hands the focus on to.
+QWidget* focusTaker(QWidget* control) {
+  while (control->focusPolicy() == Qt::NoFocus && control->focusProxy() != nullptr) control = control->focusProxy();
+  return control;
 }
+
+}  // namespace
 
 void setTabIndex(QWidget& control, int tabIndex) { control.setProperty(kTabIndexProperty, tabIndex); }
 
@@ -25,6 +34,17 @@ QWidget* controlWithTabIndex(QWidget& form, int tabIndex) {
     if (tabIndexOf(*control) == tabIndex) return control;
   }
   return nullptr;
+}
+
+void setTabOrder(const std::vector<QWidget*>& controls) {
+  QWidget* previous = nullptr;
+  int tabIndex = 0;
+  for (QWidget* control : controls) {
+    setTabIndex(*control, tabIndex++);
+    QWidget* taker = focusTaker(control);
+    if (previous != nullptr) QWidget::setTabOrder(previous, taker);
+    previous = taker;
+  }
 }
 
 }  // namespace velvara::widgets
