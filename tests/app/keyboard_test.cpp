@@ -18,20 +18,16 @@
 namespace velvara::app::testing {
 namespace {
 
+using velvara::testing::activate;
 using velvara::testing::focusedControl;
 using velvara::testing::press;
 using velvara::testing::tabOrder;
 
 class KeyboardTest : public MainWindowFixture {
  protected:
-  // The window system makes window the active one, as it does when it opens.
-  static void activate(QWidget& window) {
-    QApplication::setActiveWindow(&window);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-  }
   Form1& startActive(const std::vector<std::string>& arguments = {}) {
     Form1& window = start(arguments);
-    activate(window);
+    EXPECT_TRUE(activate(window));
     return window;
   }
   // Alt pressed and released alone, as the user reaches the menu bar.
@@ -56,7 +52,7 @@ class KeyboardTest : public MainWindowFixture {
   }
   // The focus the window gives back when it is active again.
   static std::string windowFocus(Form1& window) {
-    activate(window);
+    EXPECT_TRUE(activate(window));
     return focusedControl();
   }
 };
@@ -128,7 +124,7 @@ TEST_F(KeyboardTest, AfterACommandTheFocusIsWhereItWas) {
   ASSERT_EQ(window.menuBar()->activeAction(), window.menus().mnuAbout);
   velvara::testing::whenModalOpens(
       [](QWidget& about) {
-        activate(about);
+        EXPECT_TRUE(activate(about));
         press(Qt::Key_Return);
       },
       "frmAbout");

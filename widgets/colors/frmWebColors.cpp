@@ -13,7 +13,10 @@
 #include "platform/windowing/WindowPlacement.h"
 #include "platform/windowing/WindowTitle.h"
 #include "widgets/colors/ColorLabel.h"
+#include "widgets/design/TabIndex.h"
 #include "widgets/design/Twips.h"
+#include "widgets/input/EnterOnButtons.h"
+#include "widgets/input/GridArrows.h"
 
 namespace velvara::widgets {
 
@@ -50,7 +53,7 @@ bool frmWebColors::bChooseColor(const std::string& sTitle, std::uint32_t& color_
   cmdCancel->setObjectName("cmdCancel");
   cmdCancel->setGeometry(twipsRect(6960, 10200, 1215, 375));
   // No default button, as in the colour dialog that opens the palette: Enter
-  // neither takes the sample nor closes the window.
+  // in a cell does not also close the window.
   for (QPushButton* button : {cmdOK, cmdCancel}) button->setAutoDefault(false);
 
   // The web colour the sample shows, "" until one is clicked.
@@ -103,6 +106,18 @@ bool frmWebColors::bChooseColor(const std::string& sTitle, std::uint32_t& color_
       cell->setToolTip(cell->accessibleName());
     }
   }
+
+  // The keyboard picks a colour too: Tab reaches the cells row by row (not
+  // cell 0, which lies under cell 1), then OK and Cancel; the arrows move
+  // through the grid; Space or Enter takes a cell into the sample and Enter
+  // presses the focused button.
+  std::vector<QWidget*> grid(lblColor.begin() + 1, lblColor.end());
+  for (QWidget* cell : grid) cell->setFocusPolicy(Qt::StrongFocus);
+  moveFocusByArrows(grid, kColumns);
+  grid.push_back(cmdOK);
+  grid.push_back(cmdCancel);
+  setTabOrder(grid);
+  pressButtonsOnEnter(window);
 
   bool okPressed = false;
   std::uint32_t chosen = kBlack;

@@ -45,6 +45,9 @@ void setTabOrder(const std::vector<QWidget*>& controls) {
     if (previous != nullptr) QWidget::setTabOrder(previous, taker);
     previous = taker;
   }
+  // The window's chain of controls is a circle; where the form begins is the
+  // control that has the focus when it opens.
+  if (!controls.empty()) focusTaker(controls.front())->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace velvara::widgets

@@ -19,10 +19,11 @@ std::optional<int> tabIndexOf(const QWidget& control);
 QWidget* controlWithTabIndex(QWidget& form, int tabIndex);
 
 // The form's tab order, as the eye reads the form: controls take the tab
-// indexes 0, 1, 2 ... in the order given, and Tab goes from each to the next
-// one that can take the focus (Shift+Tab back), the last leading to the first.
-// A control whose keyboard focus always goes on to a part of it (a numeric
-// box to its field) is placed by that part. All controls lie in one window.
+// indexes 0, 1, 2 ... in the order given, Tab goes from each to the next one
+// that can take the focus (Shift+Tab back), the last leading to the first,
+// and the first has the focus when the form is first shown. A control whose
+// keyboard focus always goes on to a part of it (a numeric box to its field)
+// is placed by that part. All controls lie in one window.
 void setTabOrder(const std::vector<QWidget*>& controls);
 
 }  // namespace velvara::widgets

@@ -18,6 +18,11 @@ std::string focusedControl() {
   return control->objectName().toStdString();
 }
 
+bool activate(QWidget& window) {
+  QApplication::setActiveWindow(&window);
+  return QTest::qWaitForWindowActive(&window);
+}
+
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   // An open menu takes the keys, as the platform hands them to it.
   QWidget* target = QApplication::activePopupWidget();

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class QWidget;
+
 namespace velvara::testing {
 
 // The object name of the control that has the keyboard focus: the focused
@@ -13,6 +15,10 @@ namespace velvara::testing {
 // box for its field, the strip for its current cell); "<none>" when no
 // widget has the focus.
 std::string focusedControl();
+
+// Makes window the active window, as the window system does when it opens
+// or when the window over it closes; false when it did not become active.
+bool activate(QWidget& window);
 
 // Presses key (a press and a release) where the platform sends it: to the
 // open menu, else to the focused widget, else to the active window.
