@@ -20,6 +20,7 @@
 #include "linkcheck/frmGetString.h"
 #include "platform/windowing/WindowPlacement.h"
 #include "widgets/input/AnyLength.h"
+#include "widgets/input/EnterOnButtons.h"
 
 namespace velvara::linkcheck {
 namespace {
@@ -117,6 +118,9 @@ frmVerifyLinks::frmVerifyLinks(core::Project& project, core::KeyedCollection<std
   connect(cmdStop_, &QPushButton::clicked, this, [this] { stopRequested_ = true; });
   connect(cmdEdit_, &QPushButton::clicked, this, &frmVerifyLinks::cmdEditClicked);
   connect(cmdExit_, &QPushButton::clicked, this, &frmVerifyLinks::cmdExitClicked);
+  // No default button: Enter in the base address starts no run. Enter on a
+  // focused button presses it.
+  widgets::pressButtonsOnEnter(*this);
   applyCaptions();
 }
 
