@@ -66,6 +66,9 @@ void setTabOrder(const std::vector<QWidget*>& controls) {
   int tabIndex = 0;
   for (QWidget* control : controls) {
     setTabIndex(*control, tabIndex++);
+    // A control that never takes the focus (a link without an address) is
+    // no stop.
+    if (control->focusPolicy() == Qt::NoFocus && control->focusProxy() == nullptr) continue;
     if (previous != nullptr) {
       const Movable first(previous);
       const Movable second(control);
