@@ -42,7 +42,7 @@ FocusKeeper::Keeping::Keeping(FocusKeeper* keeper)
     : keeper_(keeper), before_(keeper ? keeper->currentControl() : nullptr) {}
 
 FocusKeeper::Keeping::~Keeping() {
-  if (keeper_ != nullptr) keeper_->giveBack(before_.data());
+  if (!keeper_.isNull()) keeper_->giveBack(before_.data());
 }
 
 }  // namespace velvara::widgets

@@ -29,7 +29,8 @@ class FocusKeeper : public QObject {
     Keeping& operator=(const Keeping&) = delete;
 
    private:
-    FocusKeeper* keeper_;
+    // Gone with its window, should a command close and destroy it.
+    QPointer<FocusKeeper> keeper_;
     QPointer<QWidget> before_;
   };
 

@@ -1,6 +1,7 @@
 #include "widgets/input/GridArrows.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QWidget>
 #include <algorithm>
 
@@ -9,8 +10,8 @@ namespace {
 
 class ArrowsInGrid : public QObject {
  public:
-  ArrowsInGrid(std::vector<QWidget*> cells, int columns, QObject* parent)
-      : QObject(parent), cells_(std::move(cells)), columns_(columns) {}
+  ArrowsInGrid(const std::vector<QWidget*>& cells, int columns, QObject* parent)
+      : QObject(parent), cells_(cells.begin(), cells.end()), columns_(columns) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -34,17 +35,17 @@ class ArrowsInGrid : public QObject {
       default:
         return false;
     }
-    const auto at = std::find(cells_.begin(), cells_.end(), watched);
+    const auto at = std::find(cells_.begin(), cells_.end(), qobject_cast<QWidget*>(watched));
     if (at == cells_.end()) return false;
     const auto target = (at - cells_.begin()) + step;
     if (target >= 0 && target < static_cast<std::ptrdiff_t>(cells_.size())) {
-      cells_[static_cast<std::size_t>(target)]->setFocus(Qt::OtherFocusReason);
+      if (QWidget* cell = cells_[static_cast<std::size_t>(target)]) cell->setFocus(Qt::OtherFocusReason);
     }
     return true;
   }
 
  private:
-  std::vector<QWidget*> cells_;
+  std::vector<QPointer<QWidget>> cells_;
   int columns_;
 };
 
