@@ -118,6 +118,7 @@ Form1::Form1(i18n::StringService& strings, core::Prompts& prompts, ProgramData& 
   settingsWindow_ = std::make_unique<SettingsWindow>(*this);
   setSettingsEditor(settingsWindow_.get());
   connectCommands();
+  setUpKeyboard();
   resize(outerSize_);
 }
 

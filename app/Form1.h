@@ -201,6 +201,8 @@ class Form1 : public QMainWindow {
   // After a command that failed: enabled, no busy panel or progress, the
   // normal caption, and the commands usable as the project now is.
   void putBackAfterFailedCommand();
+  // Tab order, the menus by Alt, Enter on buttons, the focus after commands.
+  void setUpKeyboard();
 
   // Start-up and shut-down steps.
   void loadRecentProjects();

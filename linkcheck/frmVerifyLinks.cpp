@@ -20,6 +20,7 @@
 #include "linkcheck/frmGetString.h"
 #include "platform/windowing/WindowPlacement.h"
 #include "widgets/input/AnyLength.h"
+#include "widgets/input/EnterOnButtons.h"
 
 namespace velvara::linkcheck {
 namespace {
@@ -118,6 +119,9 @@ frmVerifyLinks::frmVerifyLinks(core::Project& project, core::KeyedCollection<std
   connect(cmdStop_, &QPushButton::clicked, this, [this] { stopRequested_ = true; });
   commands_.connect(cmdEdit_, this, [this] { cmdEditClicked(); });
   commands_.connect(cmdExit_, this, [this] { cmdExitClicked(); });
+  // No default button: Enter in the base address starts no run. Enter on a
+  // focused button presses it.
+  widgets::pressButtonsOnEnter(*this);
   applyCaptions();
 }
 

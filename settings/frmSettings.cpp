@@ -62,6 +62,7 @@ frmSettings::frmSettings(SettingsServices services, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(SSTab1);
   connectHandlers();
+  setUpKeyboard();
 
   applyLanguage();
   cboImg_title_align->clear();

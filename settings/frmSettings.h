@@ -85,6 +85,8 @@ class frmSettings : public QDialog {
   QWidget* buildCommandRow();
   QWidget* buildLightboxTab();
   void connectHandlers();
+  // Tab order and Enter on the focused button.
+  void setUpKeyboard();
 
   void setFormCaption();
   void applyLanguage();

@@ -24,6 +24,13 @@ namespace {
 
 std::int32_t roundHalfEven(double value) { return static_cast<std::int32_t>(std::nearbyint(value)); }
 
+// Whether Qt moves the focus to another control with key: Tab or Shift+Tab
+// without Ctrl or Alt.
+bool movesFocusOn(const QKeyEvent& key) {
+  if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+  return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+}
+
 }  // namespace
 
 ThumbnailStrip::ThumbnailStrip(const StripControls& controls, core::Project& project, core::ImageLibrary& library,
@@ -457,6 +464,9 @@ bool ThumbnailStrip::eventFilter(QObject* watched, QEvent* event) {
       return false;
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
+      // Tab and Shift+Tab move the focus on to the window's next and previous
+      // control, as everywhere in the window; Ctrl+Tab stays the strip's.
+      if (movesFocusOn(*key)) return false;
       commands_.run([&] { stripKeyCommand(widgets::virtualKeyCode(*key), widgets::shiftMask(key->modifiers())); });
       return true;
     }

@@ -56,6 +56,9 @@ LanguageSelect::LanguageSelect(StringService& strings, std::string application, 
   layout->addWidget(languageList_);
   layout->addWidget(chkShowOnStartup_);
   layout->addWidget(okButton_, 0, Qt::AlignRight);
+  // Tab goes as the dialog reads: the list, the check box below it, OK.
+  QWidget::setTabOrder(languageList_, chkShowOnStartup_);
+  QWidget::setTabOrder(chkShowOnStartup_, okButton_);
   resize(320, 200);
 
   // The dialog's own captions are fixed; it follows announcements only to

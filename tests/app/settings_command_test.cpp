@@ -27,6 +27,8 @@
 #include "platform/shell/Folders.h"
 #include "settings/controls/FontSample.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/support/qt/Keyboard.h"
+#include "tests/support/qt/ModalAnswer.h"
 #include "widgets/numericbox/usNumericBox.h"
 
 // Failures show sizes as numbers, and texts as text.
@@ -118,6 +120,115 @@ TEST_F(SettingsCommandTest, EnterAndEscapeLeaveTheWindowOpenAndOpenNothing) {
   EXPECT_EQ(titleAfterKeys, "My Image Gallery");
   // Only Exit wrote the default settings.
   EXPECT_TRUE(std::filesystem::is_regular_file(defaultFile));
+}
+
+// By the keyboard alone: Tab goes through the window frame by frame as it
+// reads, the tab bar's arrows reach the Lightbox tab, Enter on a colour
+// button opens its colour dialog and on Exit closes the window; the main
+// window's title box has the focus again afterwards.
+TEST_F(SettingsCommandTest, ByTheKeyboardTabGoesFrameByFrameAndEnterPressesTheFocusedButton) {
+  using velvara::testing::focusedControl;
+  using velvara::testing::press;
+  using velvara::testing::tabOrder;
+  Form1& window = start({writeProject("trip.vlr", 2)});
+  ASSERT_TRUE(velvara::testing::activate(window));
+  press(Qt::Key_PageUp, Qt::ControlModifier);
+  for (int i = 0; i < 3 && focusedControl() != "txtPhotos_1"; ++i) press(Qt::Key_Tab);
+  ASSERT_EQ(focusedControl(), "txtPhotos_1");
+
+  const std::vector<std::string> settingsTab = {"txtWebTitle",
+                                                "cmdWebTitleFont",
+                                                "usWebTitle_font_size",
+                                                "cmdWebTitle_font_color",
+                                                "cmdBackground_color",
+                                                "txtBackGroundImage_0",
+                                                "cmdBackgroundImage_0",
+                                                "chkAddParentUrl",
+                                                "txtHomeUrl_0",
+                                                "txtHomeUrl_1",
+                                                "usSlideSize_0",
+                                                "usSlideSize_1",
+                                                "usSlide_border_width",
+                                                "usSlide_cell_spacing",
+                                                "usSlide_cell_padding",
+                                                "cmdSlide_border_color_0",
+                                                "cmdSlide_border_color_1",
+                                                "cmdSlide_border_color_2",
+                                                "cmdSlide_border_color_3",
+                                                "cmdSlide_padding_color",
+                                                "txtBackGroundImage_1",
+                                                "cmdBackgroundImage_1",
+                                                "OpStyle_0",
+                                                "usColumns",
+                                                "usRows",
+                                                "chkAspectRatio",
+                                                "usImgSize_0",
+                                                "usImgSize_1",
+                                                "usNumBorderWidth",
+                                                "cmdImg_border_color",
+                                                "usImg_font_size",
+                                                "cmdImg_choose_font",
+                                                "cmdImg_title_color",
+                                                "cboImg_title_align",
+                                                "usImageSize_0",
+                                                "usImageSize_1",
+                                                "usQuality",
+                                                "chkAddLink",
+                                                "txtLink",
+                                                "txtFolders_1",
+                                                "cmdChooseFolder",
+                                                "cmdSettings_0",
+                                                "cmdSettings_1",
+                                                "cmdRestoreDefaults",
+                                                "cmdLang",
+                                                "cmdExit",
+                                                "SSTab1"};
+  const std::vector<std::string> lightboxTab = {"cmdLightbox_color_0",
+                                                "cmdLightbox_color_1",
+                                                "cmdLightbox_color_2",
+                                                "cmdLightbox_color_3",
+                                                "cmdIimageDataContainer_font",
+                                                "usImageDataContainer_size",
+                                                "SSTab1"};
+  std::string opened, focusAfterColour, focusBeforeExit;
+  std::vector<std::string> order, lightboxOrder, colourDialogs;
+  bool openAfterExit = true;
+  whenUp("frmSettings", [&](QWidget& dialog) {
+    ASSERT_TRUE(velvara::testing::activate(dialog));
+    opened = focusedControl();
+    order = tabOrder(static_cast<int>(settingsTab.size()));
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    lightboxOrder = tabOrder(static_cast<int>(lightboxTab.size()));
+    press(Qt::Key_Left);
+    press(Qt::Key_Left);
+    for (int i = 0; i < 5; ++i) press(Qt::Key_Tab);
+    velvara::testing::whenModalOpens(
+        [&](QWidget& colour) {
+          colourDialogs.push_back(colour.windowTitle().toStdString());
+          colour.close();
+        },
+        "frmHexaColor");
+    press(Qt::Key_Return);
+    ASSERT_TRUE(velvara::testing::activate(dialog));
+    focusAfterColour = focusedControl();
+    focusBeforeExit = tabOrder(6, true).back();
+    press(Qt::Key_Return);
+    openAfterExit = dialog.isVisible();
+    if (openAfterExit) dialog.close();
+  });
+  press(Qt::Key_Alt, Qt::AltModifier);
+  press(Qt::Key_Right);
+  press(Qt::Key_Return);
+  EXPECT_EQ(opened, "SSTab1");
+  EXPECT_EQ(order, settingsTab);
+  EXPECT_EQ(lightboxOrder, lightboxTab);
+  EXPECT_EQ(colourDialogs.size(), 1u);
+  EXPECT_EQ(focusAfterColour, "cmdBackground_color");
+  EXPECT_EQ(focusBeforeExit, "cmdExit");
+  EXPECT_FALSE(openAfterExit);
+  ASSERT_TRUE(velvara::testing::activate(window));
+  EXPECT_EQ(focusedControl(), "txtPhotos_1");
 }
 
 TEST_F(SettingsCommandTest, ALargeSampleFontLeavesTheWindowAndTheSampleTheirSize) {

@@ -18,6 +18,7 @@
 #include "tests/support/FakeHost.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/qt/AccessiblePress.h"
+#include "tests/support/qt/Keyboard.h"
 #include "tests/support/qt/LocalHttpServer.h"
 #include "tests/support/qt/Screenshots.h"
 
@@ -210,6 +211,23 @@ TEST_F(VerifyLinksTest, WithoutLinksOnlyTheFileIsChecked) {
   verify();
   EXPECT_EQ(rows(), (std::vector<Row>{{"image", temp.file("a.jpg"), "Validated"}}));
   EXPECT_TRUE(server.requests().isEmpty());
+}
+
+// By the keyboard alone: Tab goes as the window reads and Enter presses the
+// focused button.
+TEST_F(VerifyLinksTest, TabGoesAsTheWindowReadsAndEnterPressesTheFocusedButton) {
+  touch(temp.file("a.jpg"));
+  addImage(temp.file("a.jpg"), "");
+  ASSERT_TRUE(testing::activate(open()));
+  EXPECT_EQ(testing::focusedControl(), "ListView1");
+  EXPECT_EQ(testing::tabOrder(5),
+            (std::vector<std::string>{"txtBaseUrl", "cmdVerify", "cmdEdit", "cmdExit", "ListView1"}));
+  testing::tabOrder(2);
+  testing::press(Qt::Key_Return);
+  EXPECT_EQ(statuses(), std::vector<std::string>{"Validated"});
+  for (int i = 0; i < 6 && testing::focusedControl() != "cmdExit"; ++i) testing::press(Qt::Key_Tab);
+  testing::press(Qt::Key_Return);
+  EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(VerifyLinksTest, AFailingProbeLeavesWebAddressesNotVerifiedAndStillChecksFiles) {

@@ -1,6 +1,7 @@
 #pragma once
 // A label that reads as a web link and reports a click (or Enter or Space
-// while it has the focus) by clicked().
+// while it has the focus) by clicked(). It shows the platform's focus frame
+// while it has the focus.
 #include <QLabel>
 
 namespace velvara::widgets {
@@ -17,6 +18,7 @@ class LinkLabel : public QLabel {
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace velvara::widgets

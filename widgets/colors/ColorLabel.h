@@ -1,7 +1,8 @@
 #pragma once
 // A label shown as a patch of colour: the colour samples, the black and
 // white swatches and the web palette's cells. A left click on it is
-// reported by clicked().
+// reported by clicked(). One that its window lets take the keyboard focus
+// shows a frame while it has it and reports Space and Enter as a click.
 #include <QLabel>
 #include <cstdint>
 
@@ -24,6 +25,10 @@ class ColorLabel : public QLabel {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void applyColors();

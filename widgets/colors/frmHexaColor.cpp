@@ -16,7 +16,9 @@
 #include "platform/windowing/WindowTitle.h"
 #include "widgets/colors/ColorLabel.h"
 #include "widgets/design/ScrollingBody.h"
+#include "widgets/design/TabIndex.h"
 #include "widgets/design/Twips.h"
+#include "widgets/input/EnterOnButtons.h"
 
 namespace velvara::widgets {
 
@@ -109,8 +111,15 @@ class HexaColorWindow : public QDialog {
       reject();
     });
     // The dialog has no default button: Enter in a slider opens no other
-    // picker, and a focused button is pressed with the space bar.
+    // picker. A focused button is pressed with Enter or the space bar, and
+    // so is a swatch.
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
+    pressButtonsOnEnter(*this);
+    for (ColorLabel* swatch : picBW_) swatch->setFocusPolicy(Qt::StrongFocus);
+    // Tab goes as the dialog reads: the sliders, the row of pickers and
+    // swatches below them, OK and Cancel.
+    velvara::widgets::setTabOrder({sliderRGB_[0], sliderRGB_[1], sliderRGB_[2], cmdChooseColor_[0], picBW_[0],
+                                   picBW_[1], cmdChooseColor_[1], cmdOK_, cmdCancel_});
     loadCaptions();
     // A window that has just loaded shows black until a colour is set.
     lblSample_->setBackColor(0);

@@ -17,7 +17,10 @@
 #include "widgets/colors/ColorLabel.h"
 #include "widgets/design/CaptionWidth.h"
 #include "widgets/design/ScrollingBody.h"
+#include "widgets/design/TabIndex.h"
 #include "widgets/design/Twips.h"
+#include "widgets/input/EnterOnButtons.h"
+#include "widgets/input/GridArrows.h"
 
 namespace velvara::widgets {
 
@@ -59,7 +62,7 @@ bool frmWebColors::bChooseColor(const std::string& sTitle, std::uint32_t& color_
   auto* cmdCancel = new QPushButton(&window);
   cmdCancel->setObjectName("cmdCancel");
   // No default button, as in the colour dialog that opens the palette: Enter
-  // neither takes the sample nor closes the window.
+  // in a cell does not also close the window.
   for (QPushButton* button : {cmdOK, cmdCancel}) button->setAutoDefault(false);
   // At their designed places (the sample 50 twips in, 55 to OK, 105 from OK
   // to Cancel, 60 from Cancel to the edge), the buttons as wide as designed
@@ -133,6 +136,18 @@ bool frmWebColors::bChooseColor(const std::string& sTitle, std::uint32_t& color_
       cell->setToolTip(cell->accessibleName());
     }
   }
+
+  // The keyboard picks a colour too: Tab reaches the cells row by row (not
+  // cell 0, which lies under cell 1), then OK and Cancel; the arrows move
+  // through the grid; Space or Enter takes a cell into the sample and Enter
+  // presses the focused button.
+  std::vector<QWidget*> tabChain(lblColor.begin() + 1, lblColor.end());
+  for (QWidget* cell : tabChain) cell->setFocusPolicy(Qt::StrongFocus);
+  moveFocusByArrows(tabChain, kColumns);
+  tabChain.push_back(cmdOK);
+  tabChain.push_back(cmdCancel);
+  setTabOrder(tabChain);
+  pressButtonsOnEnter(window);
 
   bool okPressed = false;
   std::uint32_t chosen = kBlack;

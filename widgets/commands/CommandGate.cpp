@@ -29,6 +29,8 @@ bool CommandGate::run(const std::function<void()>& command, const std::string& n
     return false;
   }
   const QPointer<QWidget> focused = QApplication::focusWidget();
+  // Kept until the window is put back and what waited for the command has run.
+  const FocusKeeper::Keeping focus(focusKeeper_);
   std::exception_ptr failure;
   {
     struct Running {

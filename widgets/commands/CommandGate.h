@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/host/Prompts.h"
+#include "widgets/commands/FocusKeeper.h"
 
 class QAbstractButton;
 class QAction;
@@ -52,6 +53,8 @@ class CommandGate {
   // (the caption of its menu item or button), for the message should it fail.
   bool run(const std::function<void()>& command, const std::string& name = {});
   bool running() const { return running_; }
+  // After each command the focus goes back where keeper says.
+  void keepFocusWith(FocusKeeper& keeper) { focusKeeper_ = &keeper; }
 
   // Runs then at once when no command runs, else once the running one has
   // ended.
@@ -70,6 +73,7 @@ class CommandGate {
   std::function<void()> putBack_;
   std::vector<std::function<void()>> whenIdle_;
   bool running_ = false;
+  FocusKeeper* focusKeeper_ = nullptr;
 };
 
 }  // namespace velvara::widgets

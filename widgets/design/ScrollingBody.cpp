@@ -1,5 +1,6 @@
 #include "widgets/design/ScrollingBody.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QScrollBar>
 #include <QStyle>
@@ -36,6 +37,11 @@ ScrollingBody::ScrollingBody(QWidget* content, i18n::StringService& strings, QWi
   content->setAutoFillBackground(false);
   // A caption's new text or a new font changes the size it asks for.
   content->installEventFilter(this);
+  // A control that takes the focus by the keys (Tab, the palette's arrows)
+  // comes into view, wherever it lies in a body that scrolls.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now && widget() && widget()->isAncestorOf(now)) ensureWidgetVisible(now);
+  });
   nameBars();
 }
 

@@ -218,12 +218,14 @@ TEST_F(StripTest, KeyboardCommands) {
   QWidget* strip = ui.controls.pbInner;
   QTest::keyClick(strip, Qt::Key_Down);  // nothing selected: image picInRow - 1
   EXPECT_EQ(framed(), (std::vector<std::int32_t>{3}));
-  QTest::keyClick(strip, Qt::Key_Tab);
+  // Tab and Shift+Tab go on to the window's other controls; with Ctrl the
+  // strip steps back, with Ctrl and Shift forward.
+  QTest::keyClick(strip, Qt::Key_Right);
   EXPECT_EQ(framed(), (std::vector<std::int32_t>{4}));
   QTest::keyClick(strip, Qt::Key_Tab, Qt::ControlModifier);
   QTest::keyClick(strip, Qt::Key_Tab, Qt::ControlModifier);
   EXPECT_EQ(framed(), (std::vector<std::int32_t>{2}));
-  QTest::keyClick(strip, Qt::Key_Backtab, Qt::ShiftModifier);
+  QTest::keyClick(strip, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(framed(), (std::vector<std::int32_t>{3}));
   QTest::keyClick(strip, Qt::Key_Up);  // first row: nothing
   EXPECT_EQ(framed(), (std::vector<std::int32_t>{3}));
@@ -232,7 +234,7 @@ TEST_F(StripTest, KeyboardCommands) {
   QTest::keyClick(strip, Qt::Key_PageUp);  // without Ctrl: nothing
   EXPECT_EQ(framed(), (std::vector<std::int32_t>{9}));
   click(4, Qt::ControlModifier);
-  QTest::keyClick(strip, Qt::Key_Tab);  // two selected: Tab does nothing
+  QTest::keyClick(strip, Qt::Key_Tab, Qt::ControlModifier);  // two selected: no step
   EXPECT_EQ(framed(), (std::vector<std::int32_t>{4, 9}));
   QTest::keyClick(strip, Qt::Key_Delete);
   EXPECT_EQ(removals, 1);

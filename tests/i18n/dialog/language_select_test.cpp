@@ -14,6 +14,7 @@
 #include "i18n/dialog/LanguageSelect.h"
 #include "platform/registry/Store.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/qt/Keyboard.h"
 #include "tests/support/qt/Screenshots.h"
 
 namespace velvara::i18n {
@@ -106,11 +107,18 @@ TEST_F(LanguageSelectTest, UnsupportedOrDamagedStoredLanguageStartsEnglishWithTh
 TEST_F(LanguageSelectTest, ChoosingGermanAndClearingTheBoxAnnouncesAndStoresIt) {
   std::vector<int> announced;
   mlruntime::LanguageSupport listener([&](int langId, const std::string&) { announced.push_back(langId); });
+  // By the keyboard alone, Tab going as the dialog reads.
   whenShown([](LanguageSelect& dialog) {
-    QListWidget& rows = list(dialog);
-    QTest::mouseClick(rows.viewport(), Qt::LeftButton, {}, rows.visualItemRect(rows.item(1)).center());
-    QTest::mouseClick(&checkBox(dialog), Qt::LeftButton);
-    pressOk(dialog);
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_EQ(velvara::testing::focusedControl(), "LanguageList");
+    velvara::testing::press(Qt::Key_Down);
+    EXPECT_EQ(velvara::testing::tabOrder(3),
+              (std::vector<std::string>{"chkShowOnStartup", "OkButton", "LanguageList"}));
+    velvara::testing::tabOrder(1);
+    velvara::testing::press(Qt::Key_Space);
+    velvara::testing::tabOrder(1);
+    velvara::testing::press(Qt::Key_Return);
   });
   LanguageSelect(strings_, kApplication, settings()).selectLang();
   EXPECT_EQ(strings_.currentLangId(), kGermanDe);

@@ -12,6 +12,7 @@
 
 #include "platform/mlruntime/LanguageSupport.h"
 #include "tests/support/FakeHost.h"
+#include "tests/support/qt/Keyboard.h"
 #include "tests/support/qt/ModalAnswer.h"
 #include "tests/support/qt/Screenshots.h"
 #include "widgets/colors/ColorLabel.h"
@@ -118,32 +119,55 @@ TEST_F(HexaColorTest, TheOtherPickersChangeTheWorkingColourOnlyWhenTheyAnswer) {
   EXPECT_EQ(color, 0xFF0000u);
 }
 
-TEST_F(HexaColorTest, EnterChoosesNothingInTheDialogOrInItsPalette) {
-  host.colors = {0x00FF00u};
+// By the keyboard alone: Tab goes as the dialogs read, Space or Enter takes
+// a swatch or a palette cell and presses the focused button, the arrows move
+// through the palette, and Enter in a slider chooses nothing.
+TEST_F(HexaColorTest, TheDialogAndItsPaletteWorkByTheKeyboard) {
+  using testing::focusedControl;
+  using testing::press;
   std::uint32_t color = 0x0000FF;
-  bool openAfterEnter = false;
-  bool paletteOpenAfterEnter = false;
+  std::uint32_t sampleFromPalette = 0;
   testing::whenModalOpens([&](QWidget& window) {
-    QApplication::setActiveWindow(&window);
-    QTest::keyClick(window.focusWidget(), Qt::Key_Return);
-    openAfterEnter = window.isVisible();
+    ASSERT_TRUE(testing::activate(window));
+    ASSERT_EQ(focusedControl(), "sliderRGB_0");
+    press(Qt::Key_Return);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(testing::tabOrder(9),
+              (std::vector<std::string>{"sliderRGB_1", "sliderRGB_2", "cmdChooseColor_0", "picBW_0", "picBW_1",
+                                        "cmdChooseColor_1", "cmdOK", "cmdCancel", "sliderRGB_0"}));
+    testing::tabOrder(5);
+    press(Qt::Key_Space);
+    EXPECT_EQ(control<ColorLabel>(window, "lblSample").backColor(), 0xFFFFFFu) << "the white swatch";
+
     testing::whenModalOpens(
         [&](QWidget& palette) {
-          QApplication::setActiveWindow(&palette);
-          click(palette, "lblColor_6");
-          QTest::keyClick(palette.focusWidget(), Qt::Key_Return);
-          paletteOpenAfterEnter = palette.isVisible();
-          click(palette, "cmdCancel");
+          ASSERT_TRUE(testing::activate(palette));
+          ASSERT_EQ(focusedControl(), "lblColor_1");
+          for (int i = 0; i < 5; ++i) press(Qt::Key_Right);
+          press(Qt::Key_Down);
+          EXPECT_EQ(focusedControl(), "lblColor_12");
+          press(Qt::Key_Space);
+          sampleFromPalette = control<ColorLabel>(palette, "lblSample").backColor();
+          press(Qt::Key_Up);
+          for (int i = 0; i < 5; ++i) press(Qt::Key_Left);
+          press(Qt::Key_Left);  // the grid's first cell: nothing further
+          EXPECT_EQ(testing::tabOrder(2, true), (std::vector<std::string>{"cmdCancel", "cmdOK"}));
+          press(Qt::Key_Return);
+          if (palette.isVisible()) palette.close();
         },
         "frmWebColors");
-    click(window, "cmdChooseColor_1");
-    click(window, "cmdOK");
+    testing::tabOrder(1);
+    press(Qt::Key_Return);
+    ASSERT_TRUE(testing::activate(window));
+    EXPECT_EQ(control<ColorLabel>(window, "lblSample").backColor(), 0xFF3300u) << "web colour 0033FF";
+    testing::tabOrder(1);
+    press(Qt::Key_Return);
+    if (window.isVisible()) window.close();
   });
   EXPECT_TRUE(dialog.bDoModal("Link colour", color, 0, 0));
-  EXPECT_TRUE(openAfterEnter);
   EXPECT_TRUE(host.colorRequests.empty()) << "the platform's colour dialog opened";
-  EXPECT_TRUE(paletteOpenAfterEnter);
-  EXPECT_EQ(color, 0x0000FFu);
+  EXPECT_EQ(sampleFromPalette, 0xFF3300u);
+  EXPECT_EQ(color, 0xFF3300u);
 }
 
 TEST_F(HexaColorTest, ALanguageChangeWhileOpenReloadsTheCaptions) {

@@ -1,0 +1,171 @@
+// The main window with the keyboard alone: Tab leaves the strip and goes
+// through the window as it reads, Alt reaches the menus, Enter presses the
+// focused button, and after a command the focus is where it was.
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+
+#include "app/strip/ThumbnailStrip.h"
+#include "tests/app/MainWindowFixture.h"
+#include "tests/support/TestImages.h"
+#include "tests/support/qt/Keyboard.h"
+#include "tests/support/qt/ModalAnswer.h"
+
+namespace velvara::app::testing {
+namespace {
+
+using velvara::testing::activate;
+using velvara::testing::focusedControl;
+using velvara::testing::press;
+using velvara::testing::tabOrder;
+
+class KeyboardTest : public MainWindowFixture {
+ protected:
+  Form1& startActive(const std::vector<std::string>& arguments = {}) {
+    Form1& window = start(arguments);
+    EXPECT_TRUE(activate(window));
+    return window;
+  }
+  // Alt pressed and released alone, as the user reaches the menu bar.
+  static void pressAlt() {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt, Qt::NoModifier);
+  }
+  // Presses Tab until control has the focus; false when it never comes.
+  static bool tabTo(const std::string& control) {
+    for (int i = 0; i < 30 && focusedControl() != control; ++i) press(Qt::Key_Tab);
+    return focusedControl() == control;
+  }
+  // Moves down the open File menu to item and presses Enter on it; false
+  // when the menu is not open or the item never comes.
+  static bool chooseInFileMenu(Form1& window, QAction* item) {
+    QMenu* file = window.menus().mnuFile;
+    for (int i = 0; i < 20 && file->isVisible() && file->activeAction() != item; ++i) press(Qt::Key_Down);
+    if (!file->isVisible() || file->activeAction() != item) return false;
+    press(Qt::Key_Return);
+    return true;
+  }
+  // The focus the window gives back when it is active again.
+  static std::string windowFocus(Form1& window) {
+    EXPECT_TRUE(activate(window));
+    return focusedControl();
+  }
+};
+
+TEST_F(KeyboardTest, TabLeavesTheStripAndGoesThroughTheWindowAsItReads) {
+  Form1& window = startActive({writeProject("trip.vlr", 3)});
+  ThumbnailStrip& strip = window.strip();
+  EXPECT_EQ(focusedControl(), "pbOuter");
+  press(Qt::Key_PageUp, Qt::ControlModifier);
+  press(Qt::Key_Right);
+  ASSERT_EQ(strip.firstSelected(), 1);
+
+  // The strip, the edit panel row by row (the options are one stop), the
+  // tools beside it, and round to the strip again.
+  const std::vector<std::string> forward = {"chkAutoUpdate", "txtPhotos_1",  "txtPhotos_2",      "comboURL",
+                                            "txtPhotos_3",   "opUrlOpen_0",  "cmdUpdateItem_0",  "cmdUpdateItem_1",
+                                            "cmdAddImage",   "cmdAddFolder", "chkAddSubfolders", "cmdMakeGallery",
+                                            "chkHtmlOnly",   "usPicInRow",   "pbOuter"};
+  EXPECT_EQ(tabOrder(static_cast<int>(forward.size())), forward);
+  std::vector<std::string> backward(forward.rbegin() + 1, forward.rend());
+  backward.push_back("pbOuter");
+  EXPECT_EQ(tabOrder(static_cast<int>(backward.size()), true), backward);
+  EXPECT_EQ(strip.firstSelected(), 1);
+
+  // Every other key of the strip stays the strip's.
+  press(Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(strip.firstSelected(), 0);
+  press(Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(strip.firstSelected(), 2);
+  press(Qt::Key_Left);
+  EXPECT_EQ(strip.firstSelected(), 1);
+  press(Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(strip.selectedCount(), 3);
+  EXPECT_EQ(focusedControl(), "pbOuter");
+}
+
+TEST_F(KeyboardTest, AltReachesTheMenusAndEnterPressesTheFocusedButton) {
+  Form1& window = startActive({writeProject("trip.vlr", 2)});
+  // Alt, then Down opens the File menu; its first item is New Project.
+  pressAlt();
+  EXPECT_EQ(window.menuBar()->activeAction(), window.menus().mnuFileAction);
+  press(Qt::Key_Down);
+  ASSERT_TRUE(window.menus().mnuFile->isVisible());
+  press(Qt::Key_Escape);
+  press(Qt::Key_Escape);
+  EXPECT_FALSE(window.menus().mnuFile->isVisible());
+  EXPECT_EQ(focusedControl(), "pbOuter");
+
+  // Enter on a focused button presses it; in a text box it does what it did.
+  ASSERT_TRUE(tabTo("cmdAddImage"));
+  press(Qt::Key_Return);
+  EXPECT_EQ(prompts_.fileRequests.size(), 1u);
+  ASSERT_TRUE(tabTo("cmdMakeGallery"));
+  press(Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(opened_.urls.size(), 1u);
+}
+
+// After a command the focus is back on the control that had it, or, when
+// that one is gone, on the strip's current cell.
+TEST_F(KeyboardTest, AfterACommandTheFocusIsWhereItWas) {
+  const std::string other = writeProject("other.vlr", 2);
+  Form1& window = startActive({writeProject("trip.vlr", 3)});
+  press(Qt::Key_PageUp, Qt::ControlModifier);
+  ASSERT_TRUE(tabTo("txtPhotos_1"));
+
+  // About, chosen from the menu bar and closed by Enter.
+  pressAlt();
+  for (int i = 0; i < 4; ++i) press(Qt::Key_Right);
+  ASSERT_EQ(window.menuBar()->activeAction(), window.menus().mnuAbout);
+  velvara::testing::whenModalOpens(
+      [](QWidget& about) {
+        EXPECT_TRUE(activate(about));
+        press(Qt::Key_Return);
+      },
+      "frmAbout");
+  press(Qt::Key_Return);
+  EXPECT_EQ(windowFocus(window), "txtPhotos_1");
+
+  // Add folder: the window is disabled while the folder's images are added.
+  const std::string folder = dir_.file("more");
+  std::filesystem::create_directories(folder);
+  velvara::testing::writeTestImage(folder + "/extra.jpg", {80, 60});
+  prompts_.folders = {folder};
+  ASSERT_TRUE(tabTo("cmdAddFolder"));
+  press(Qt::Key_Space);
+  ASSERT_EQ(data_.project.images.count(), 4);
+  EXPECT_EQ(windowFocus(window), "cmdAddFolder");
+
+  ASSERT_TRUE(tabTo("cmdMakeGallery"));
+  press(Qt::Key_Space);
+  ASSERT_EQ(opened_.urls.size(), 1u);
+  EXPECT_EQ(windowFocus(window), "cmdMakeGallery");
+
+  // Open Project..., then a recent project from the File menu: the title
+  // box that had the focus is empty and disabled now, so the keys go to the
+  // strip.
+  prompts_.fileNames = {other};
+  pressAlt();
+  press(Qt::Key_Down);
+  ASSERT_TRUE(chooseInFileMenu(window, window.menus().mnuOpenProject));
+  ASSERT_EQ(data_.project.projectFile, other);
+  EXPECT_EQ(windowFocus(window), "cmdMakeGallery");
+  ASSERT_TRUE(tabTo("pbOuter"));
+  press(Qt::Key_PageUp, Qt::ControlModifier);
+  ASSERT_TRUE(tabTo("txtPhotos_1"));
+  pressAlt();
+  press(Qt::Key_Down);
+  ASSERT_TRUE(chooseInFileMenu(window, window.menus().mnuMRU[2]));
+  EXPECT_EQ(data_.project.images.count(), 3);
+  EXPECT_EQ(windowFocus(window), "pbOuter");
+  press(Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(window.strip().firstSelected(), 2);
+}
+
+}  // namespace
+}  // namespace velvara::app::testing

@@ -1,0 +1,16 @@
+#pragma once
+// The arrow keys move the keyboard focus through a grid of controls, as they
+// do in the platform's own grids of colours: Left and Right to the previous
+// and next control (on from the end of a row to the next row), Up and Down
+// to the control above and below. At the grid's edges they move nothing.
+#include <vector>
+
+class QWidget;
+
+namespace velvara::widgets {
+
+// cells row by row, columns a row; the grid's keys work for as long as the
+// cells live.
+void moveFocusByArrows(const std::vector<QWidget*>& cells, int columns);
+
+}  // namespace velvara::widgets
