@@ -30,6 +30,9 @@ ScrollingBody::ScrollingBody(QWidget* content, i18n::StringService& strings, QWi
         nameBars();
       }) {
   setFrameShape(QFrame::NoFrame);
+  // Not a stop of its own for Tab: the keys go to the controls in it, and
+  // the area follows them (below).
+  setFocusPolicy(Qt::NoFocus);
   setWidget(content);
   // What lies behind shows through, as without the area: the window's own
   // background, or the page of a tab.
