@@ -61,7 +61,9 @@ void CommandGate::putBackAfter(const std::exception_ptr& failure, const std::str
   } catch (...) {
     prompts_.beep();
   }
-  if (focused && focused->isVisible() && focused->isEnabled()) focused->setFocus(Qt::OtherFocusReason);
+  // A window with a focus keeper has it put the focus back, as after every
+  // command.
+  if (!focusKeeper_ && focused && focused->isVisible() && focused->isEnabled()) focused->setFocus(Qt::OtherFocusReason);
 }
 
 void CommandGate::whenIdle(std::function<void()> then) {
