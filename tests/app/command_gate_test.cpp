@@ -35,7 +35,6 @@
 
 #include "app/MainHost.h"
 #include "app/strip/ThumbnailStrip.h"
-#include "linkcheck/frmVerifyLinks.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TestImages.h"
@@ -151,11 +150,7 @@ TEST_F(CommandGateTest, ACommandArrivingWhileAnotherWaitsIsRefusedAndTheRunningO
        }},
       {"the link checker",
        [this](Form1& window) {
-         window.setLinkChecker([this, &window] {
-           linkcheck::frmVerifyLinks checker(data_.project, data_.urlHistory, strings_, prompts_, "http://127.0.0.1:9/",
-                                             nullptr, &window);
-           checker.doModal();
-         });
+         useLinkChecker(window);
          velvara::testing::whenModalOpens(
              [this](QWidget& checker) {
                std::exchange(prompts_.duringPrompt, nullptr)();
