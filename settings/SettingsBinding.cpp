@@ -11,6 +11,7 @@
 #include "core/helpers/NumberTexts.h"
 #include "core/helpers/Urls.h"
 #include "core/model/GallerySettings.h"
+#include "core/model/SettingRanges.h"
 #include "settings/binding/RecordTexts.h"
 #include "settings/controls/ColorButton.h"
 #include "settings/controls/FontSample.h"
@@ -62,7 +63,7 @@ void frmSettings::setValues() {
   lblImg_font_name->setFontName(qt(s.titleFontName));
   lblImg_font_name->setFontSize(core::leadingNumber(boxText(*usImg_font_size)));
 
-  s.titleAlign = normalTitleAlign(s.titleAlign);
+  s.titleAlign = core::fittedTitleAlign(s.titleAlign);
   cboImg_title_align->setCurrentText(qt(s.titleAlign));
 
   cmdImg_title_color->setColor(core::htmlToColor(s.titleColor));

@@ -11,7 +11,6 @@
 #include <cmath>
 
 #include "app/strip/DropReorder.h"
-#include "core/imaging/LoadFitted.h"
 #include "core/imaging/PreviewLoading.h"
 #include "platform/imagelib/Library.h"
 #include "widgets/input/HoverFocus.h"
@@ -117,16 +116,6 @@ void ThumbnailStrip::commit() {
 
 void ThumbnailStrip::showDetails(std::int32_t index) {
   if (details_) details_->showImageDetails(index);
-}
-
-bool ThumbnailStrip::loadSlide(const std::string& path, std::int32_t index, float boxWidth, float boxHeight) {
-  imagelib::Bitmap bmp;
-  const double ratio = previewPixelRatio();
-  bool loaded = core::loadFitted(library_, path, static_cast<float>(boxWidth * ratio),
-                                 static_cast<float>(boxHeight * ratio), bmp);
-  placeSlide(index, loaded ? &bmp : nullptr);
-  updateCell(index);
-  return loaded;
 }
 
 void ThumbnailStrip::placeSlide(std::int32_t index, imagelib::Bitmap* preview) {

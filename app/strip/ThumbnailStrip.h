@@ -93,9 +93,6 @@ class ThumbnailStrip : public QObject, public SelectionSource {
   // another ratio, the strip makes its previews again for it.
   double previewPixelRatio() const;
 
-  // Prepares cell index and loads the preview of path into image index's
-  // slot; true when it was loaded. The list must hold image index.
-  bool loadSlide(const std::string& path, std::int32_t index, float boxWidth, float boxHeight);
   // Frees every preview and loads each again from its file, placing the
   // cells; the box is the one previews are fitted into from now on.
   void reloadAllSlides(float boxWidth, float boxHeight);

@@ -16,7 +16,7 @@
 // The decoding runs in worker threads, ahead of the turn at which each file
 // is handed over; everything the caller does happens in its own thread, in
 // file order. Nothing but the time differs from loading the files one after
-// the other with loadFitted or addImage.
+// the other with loadPreview or addImage.
 #include <cstddef>
 #include <functional>
 #include <string>

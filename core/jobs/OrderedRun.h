@@ -103,26 +103,22 @@ void runInOrder(std::size_t count, int workers, const OrderedWork<Outcome>& run)
   };
   std::vector<std::jthread> threads;
   bool finished = false;
-  // Stops and joins the workers however the caller's loop ends; a run that
-  // ends early is interrupted first, so that no worker is waited for
-  // without end.
-  struct Join {
-    std::mutex& mutex;
-    std::condition_variable& changed;
-    bool& stopped;
-    std::vector<std::jthread>& threads;
-    const bool& finished;
-    const std::function<void()>& interrupt;
-    ~Join() {
-      {
-        std::lock_guard lock(mutex);
-        stopped = true;
-      }
-      changed.notify_all();
-      if (!finished && interrupt) interrupt();
-      threads.clear();
+  // Stops the workers and waits for them; a run that ends early is
+  // interrupted first, so that no worker is waited for without end.
+  const auto joinWorkers = [&] {
+    {
+      std::lock_guard lock(mutex);
+      stopped = true;
     }
-  } join{mutex, changed, stopped, threads, finished, run.interrupt};
+    changed.notify_all();
+    if (!finished && run.interrupt) run.interrupt();
+    threads.clear();
+  };
+  // However the caller's loop ends.
+  struct JoinAtExit {
+    const decltype(joinWorkers)& join;
+    ~JoinAtExit() { join(); }
+  } joinAtExit{joinWorkers};
   for (int i = 0; i < workers && static_cast<std::size_t>(i) < count; ++i) threads.emplace_back(worker);
 
   const auto isDone = [&](std::size_t index) {
@@ -132,13 +128,7 @@ void runInOrder(std::size_t count, int workers, const OrderedWork<Outcome>& run)
   // Ends the run before item index is delivered: what the workers did from
   // it on is undone (work that failed did nothing to undo).
   const auto stopAt = [&] {
-    {
-      std::lock_guard lock(mutex);
-      stopped = true;
-    }
-    changed.notify_all();
-    if (run.interrupt) run.interrupt();
-    threads.clear();
+    joinWorkers();
     finished = true;
     for (Slot& late : slots) {
       if (late.done && late.outcome) run.discard(late.index, *late.outcome);

@@ -101,6 +101,10 @@ class Replacements {
 
 }  // namespace
 
+std::string fittedTitleAlign(const std::string& align) {
+  return align == "left" || align == "center" || align == "right" ? align : "center";
+}
+
 std::vector<ReplacedSetting> replaceSettingsOutOfRange(GallerySettings& s) {
   using namespace i18n::added;
   GallerySettings defaults;
@@ -132,8 +136,7 @@ std::vector<ReplacedSetting> replaceSettingsOutOfRange(GallerySettings& s) {
   // font dialog may give the font sizes a fraction.
   number(kSettingThumbBorderWidth, &GallerySettings::thumbBorderWidth, kBorderWidthRange, Numbers::WithFraction);
   number(kSettingTitleFontSize, &GallerySettings::titleFontSize, kTitleFontSizeRange, Numbers::WithFraction);
-  const bool alignment = s.titleAlign == "left" || s.titleAlign == "center" || s.titleAlign == "right";
-  replaced.text(kSettingTitleAlign, s.titleAlign, alignment ? s.titleAlign : std::string("center"));
+  replaced.text(kSettingTitleAlign, s.titleAlign, fittedTitleAlign(s.titleAlign));
   color(kSettingTitleColor, &GallerySettings::titleColor);
   number(kSettingImageWidth, &GallerySettings::imageWidth, kImageSizeRange, Numbers::Whole);
   number(kSettingImageHeight, &GallerySettings::imageHeight, kImageSizeRange, Numbers::Whole);

@@ -34,6 +34,10 @@ inline constexpr NumberRange kTitleFontSizeRange{6, 26};
 inline constexpr NumberRange kWebTitleFontSizeRange{6, 56};
 inline constexpr NumberRange kCaptionFontSizeRange{6, 26};
 
+// The title alignment as the dialog shows it: "left", "center" or "right" as
+// it stands, anything else "center".
+std::string fittedTitleAlign(const std::string& align);
+
 // A setting that a loaded file held outside what the dialog allows.
 struct ReplacedSetting {
   // The string that names the setting.

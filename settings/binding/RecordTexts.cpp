@@ -29,10 +29,6 @@ std::string joinBorderColors(const std::array<std::int32_t, 4>& colors) {
   return text;
 }
 
-std::string normalTitleAlign(const std::string& align) {
-  return align == "left" || align == "center" || align == "right" ? align : kCenter;
-}
-
 std::string shownHomeUrl(const std::string& homeUrl) {
   return homeUrl == "http://" ? std::string() : core::normalizeUrl(homeUrl);
 }

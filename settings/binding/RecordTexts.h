@@ -20,9 +20,6 @@ std::vector<std::int32_t> splitBorderColors(const std::string& colors);
 // lower-case hex digits.
 std::string joinBorderColors(const std::array<std::int32_t, 4>& colors);
 
-// "left", "center" or "right" as it stands; anything else is "center".
-std::string normalTitleAlign(const std::string& align);
-
 // What the parent-link box shows for the record's address: the normalised
 // address, and nothing for the bare "http://" of an empty field.
 std::string shownHomeUrl(const std::string& homeUrl);

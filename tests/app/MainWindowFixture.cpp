@@ -8,6 +8,7 @@
 
 #include "app/MainHost.h"
 #include "core/files/ProjectFileFormat.h"
+#include "linkcheck/frmVerifyLinks.h"
 #include "platform/shell/Folders.h"
 #include "tests/support/TestImages.h"
 #include "widgets/commands/ProgramApplication.h"
@@ -53,6 +54,14 @@ Form1& MainWindowFixture::start(const std::vector<std::string>& arguments) {
   // The window takes its outer size once the platform has framed it.
   QTest::qWait(1);
   return *window_;
+}
+
+void MainWindowFixture::useLinkChecker(Form1& window) {
+  window.setLinkChecker([this, &window] {
+    linkcheck::frmVerifyLinks checker(data_.project, data_.urlHistory, strings_, prompts_, "http://127.0.0.1:9/",
+                                      nullptr, &window);
+    checker.doModal();
+  });
 }
 
 std::string MainWindowFixture::stored(const char* key) const {

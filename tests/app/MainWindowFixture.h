@@ -55,6 +55,9 @@ class MainWindowFixture : public ::testing::Test {
   Form1& load(const std::vector<std::string>& arguments = {});
   // load, then shows the window.
   Form1& start(const std::vector<std::string>& arguments = {});
+  // Gives window the program's link checker on the test's project, strings
+  // and prompts; its probe asks a port of 127.0.0.1 where nothing answers.
+  void useLinkChecker(Form1& window);
   // The "settings" value of the program's folder, "<none>" when missing.
   std::string stored(const char* key) const;
   void store(const char* key, const std::string& value) const;

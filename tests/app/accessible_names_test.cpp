@@ -16,7 +16,6 @@
 
 #include "app/MainHost.h"
 #include "i18n/StringService.h"
-#include "linkcheck/frmVerifyLinks.h"
 #include "platform/mlruntime/LanguageSupport.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/qt/ModalAnswer.h"
@@ -118,11 +117,7 @@ TEST_F(AccessibleNamesTest, EveryControlHasAPersonsNameInTheCurrentLanguage) {
   const auto startWindow = [this] {
     Form1& window = start({writeProject("trip.vlr", 2, true)});
     data_.project.images.item(0).linkUrl = "http://127.0.0.1/page.html";
-    window.setLinkChecker([this] {
-      linkcheck::frmVerifyLinks checker(data_.project, data_.urlHistory, strings_, prompts_, "http://127.0.0.1:9/",
-                                        nullptr, window_.get());
-      checker.doModal();
-    });
+    useLinkChecker(window);
     return &window;
   };
   Form1* window = startWindow();

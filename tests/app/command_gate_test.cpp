@@ -35,8 +35,8 @@
 
 #include "app/MainHost.h"
 #include "app/strip/ThumbnailStrip.h"
-#include "linkcheck/frmVerifyLinks.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TestImages.h"
 #include "tests/support/qt/AccessiblePress.h"
 #include "tests/support/qt/ModalAnswer.h"
@@ -150,11 +150,7 @@ TEST_F(CommandGateTest, ACommandArrivingWhileAnotherWaitsIsRefusedAndTheRunningO
        }},
       {"the link checker",
        [this](Form1& window) {
-         window.setLinkChecker([this, &window] {
-           linkcheck::frmVerifyLinks checker(data_.project, data_.urlHistory, strings_, prompts_, "http://127.0.0.1:9/",
-                                             nullptr, &window);
-           checker.doModal();
-         });
+         useLinkChecker(window);
          velvara::testing::whenModalOpens(
              [this](QWidget& checker) {
                std::exchange(prompts_.duringPrompt, nullptr)();
@@ -354,17 +350,6 @@ TEST_F(CommandGateTest, WhatAControlsOwnHandlerThrowsIsReportedAndTheProgramGoes
   EXPECT_FALSE(window_->isVisible());
 }
 
-// Points the image library at another decoder helper for the lifetime of the
-// object.
-class DecoderHelper {
- public:
-  explicit DecoderHelper(const std::string& path) { setenv(kName, path.c_str(), 1); }
-  ~DecoderHelper() { unsetenv(kName); }
-
- private:
-  static constexpr const char* kName = "VELVARA_DECODE_HELPER";
-};
-
 // A JPEG 2000 picture whose decoder never ends: closing the window while the
 // gallery build waits for it ends the decoder and the build, and the window
 // closes once the command has ended.
@@ -380,7 +365,8 @@ TEST_F(CommandGateTest, ClosingTheWindowWhileADecoderNeverEndsEndsItAndCloses) {
   std::ofstream(helper) << "#!/bin/sh\necho $$ > '" << started << ".new'\nmv '" << started << ".new' '" << started
                         << "'\nexec sleep 1000\n";
   chmod(helper.c_str(), 0755);
-  DecoderHelper endless(helper);
+  // The image library takes this decoder helper.
+  const velvara::testing::ScopedEnv endless("VELVARA_DECODE_HELPER", helper);
   // The user closes the window once the decoder runs.
   QTimer closer;
   QObject::connect(&closer, &QTimer::timeout, &window, [&] {

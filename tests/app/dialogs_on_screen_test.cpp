@@ -32,7 +32,6 @@
 #include <functional>
 
 #include "core/files/ProjectFileFormat.h"
-#include "linkcheck/frmVerifyLinks.h"
 #include "platform/registry/AppSettings.h"
 #include "platform/shell/Folders.h"
 #include "settings/controls/FontSample.h"
@@ -209,11 +208,7 @@ class DialogsOnScreenTest : public MainWindowFixture {
     contents->images[0].linkUrl = "page.html";
     std::ofstream(project, std::ios::binary) << core::serializeProjectFile(contents->settings, contents->images);
     Form1& window = start();
-    window.setLinkChecker([this, &window] {
-      linkcheck::frmVerifyLinks checker(data_.project, data_.urlHistory, strings_, prompts_, "http://127.0.0.1:9/",
-                                        nullptr, &window);
-      checker.doModal();
-    });
+    useLinkChecker(window);
     prompts_.fileNames = {project};
     window.menus().mnuOpenProject->trigger();
     return window;

@@ -22,6 +22,7 @@ using velvara::testing::activate;
 using velvara::testing::focusedControl;
 using velvara::testing::press;
 using velvara::testing::tabOrder;
+using velvara::testing::tabTo;
 
 class KeyboardTest : public MainWindowFixture {
  protected:
@@ -35,11 +36,6 @@ class KeyboardTest : public MainWindowFixture {
     QWidget* focus = QApplication::focusWidget();
     QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
     QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt, Qt::NoModifier);
-  }
-  // Presses Tab until control has the focus; false when it never comes.
-  static bool tabTo(const std::string& control) {
-    for (int i = 0; i < 30 && focusedControl() != control; ++i) press(Qt::Key_Tab);
-    return focusedControl() == control;
   }
   // Moves down the open File menu to item and presses Enter on it; false
   // when the menu is not open or the item never comes.

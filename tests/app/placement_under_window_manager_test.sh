@@ -128,6 +128,16 @@ expect_kept() {
   done
 }
 
+# Starts the program, sizes and moves the window as the user does (width,
+# height, left, top in pixels), closes it and keeps what the close stored
+# under the name given first, for start_as_stored.
+keep_placement() {
+  start
+  xdotool windowsize --sync "$window" "$2" "$3" windowmove --sync "$window" "$4" "$5"
+  close
+  cp "$registry" "$WORK/$1"
+}
+
 on_the_large_screen() {
   # A first start: the designed size, widened to the smallest width, where the
   # window manager puts it.
@@ -160,22 +170,10 @@ on_the_large_screen() {
   # Stored on this screen for the smaller one: a window that fits there too,
   # one that lies partly beyond its right and bottom edges, one wider than the
   # whole smaller screen, one wider and higher, and a maximised one.
-  start
-  xdotool windowsize --sync "$window" 700 600 windowmove --sync "$window" 200 150
-  close
-  cp "$registry" "$WORK/fits"
-  start
-  xdotool windowsize --sync "$window" 700 600 windowmove --sync "$window" 880 580
-  close
-  cp "$registry" "$WORK/beyond"
-  start
-  xdotool windowsize --sync "$window" 1400 700 windowmove --sync "$window" 100 20
-  close
-  cp "$registry" "$WORK/wide"
-  start
-  xdotool windowsize --sync "$window" 1500 1100 windowmove --sync "$window" 50 40
-  close
-  cp "$registry" "$WORK/large"
+  keep_placement fits 700 600 200 150
+  keep_placement beyond 700 600 880 580
+  keep_placement wide 1400 700 100 20
+  keep_placement large 1500 1100 50 40
   start
   # A double click on the title bar maximises the window.
   local left top

@@ -17,8 +17,8 @@ for n in 1 2 3; do convert -size 160x120 "plasma:" "$work/photo$n.jpg"; done
 {
   echo "destFolder=$work/gallery"
   for n in 1 2 3; do echo "image=$work/photo$n.jpg|photo $n|tip $n|http://127.0.0.1/$n|3D"; done
-} > "$work/spec.txt"
-"$make_project" "$work/spec.txt" "$work/trip.vlr"
+} > "$work/project.txt"
+"$make_project" "$work/project.txt" "$work/trip.vlr"
 
 cat > "$work/session.sh" <<'SESSION'
 set -euo pipefail

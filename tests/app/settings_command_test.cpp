@@ -133,8 +133,7 @@ TEST_F(SettingsCommandTest, ByTheKeyboardTabGoesFrameByFrameAndEnterPressesTheFo
   Form1& window = start({writeProject("trip.vlr", 2)});
   ASSERT_TRUE(velvara::testing::activate(window));
   press(Qt::Key_PageUp, Qt::ControlModifier);
-  for (int i = 0; i < 3 && focusedControl() != "txtPhotos_1"; ++i) press(Qt::Key_Tab);
-  ASSERT_EQ(focusedControl(), "txtPhotos_1");
+  ASSERT_TRUE(velvara::testing::tabTo("txtPhotos_1"));
 
   const std::vector<std::string> settingsTab = {"txtWebTitle",
                                                 "cmdWebTitleFont",

@@ -225,7 +225,7 @@ TEST_F(VerifyLinksTest, TabGoesAsTheWindowReadsAndEnterPressesTheFocusedButton) 
   testing::tabOrder(2);
   testing::press(Qt::Key_Return);
   EXPECT_EQ(statuses(), std::vector<std::string>{"Validated"});
-  for (int i = 0; i < 6 && testing::focusedControl() != "cmdExit"; ++i) testing::press(Qt::Key_Tab);
+  testing::tabTo("cmdExit");
   testing::press(Qt::Key_Return);
   EXPECT_FALSE(window->isVisible());
 }

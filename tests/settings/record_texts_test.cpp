@@ -15,11 +15,6 @@ TEST(BorderColors, SplitAtSingleBlanksAndJoinInLowerCase) {
   EXPECT_EQ(joinBorderColors({0xCCBBAA, 0, 0, 0xCCBBAA}), "#aabbcc #000000 #000000 #aabbcc");
 }
 
-TEST(TitleAlign, OnlyTheThreeExactWordsStand) {
-  for (const char* kept : {"left", "center", "right"}) EXPECT_EQ(normalTitleAlign(kept), kept);
-  for (const char* replaced : {"Left", "", "centre", " left"}) EXPECT_EQ(normalTitleAlign(replaced), "center");
-}
-
 TEST(HomeUrl, TheBoxShowsTheNormalisedAddressAndNothingForABareScheme) {
   EXPECT_EQ(shownHomeUrl("http://"), "");
   EXPECT_EQ(shownHomeUrl("HTTP://"), "HTTP://");

@@ -35,10 +35,10 @@ VImage colourField(int width, int height) {
 
 }  // namespace
 
-void writeTestImage(const std::string& path, const TestImage& spec) {
+void writeTestImage(const std::string& path, const TestImage& wanted) {
   ensureVips();
-  VImage image = colourField(spec.width, spec.height);
-  switch (spec.color) {
+  VImage image = colourField(wanted.width, wanted.height);
+  switch (wanted.color) {
     case TestColor::Rgb:
     case TestColor::Palette:
       break;
@@ -55,24 +55,24 @@ void writeTestImage(const std::string& path, const TestImage& spec) {
       image = image.icc_transform("p3", VImage::option()->set("input_profile", "srgb"));
       break;
     case TestColor::RgbAlpha: {
-      VImage alpha = (VImage::xyz(spec.width, spec.height)[0] < spec.width / 2).ifthenelse(255, 0);
+      VImage alpha = (VImage::xyz(wanted.width, wanted.height)[0] < wanted.width / 2).ifthenelse(255, 0);
       image = VImage::bandjoin(std::vector<VImage>{image, alpha.cast(VIPS_FORMAT_UCHAR)});
       break;
     }
   }
-  if (spec.orientation != 0) {
+  if (wanted.orientation != 0) {
     image = image.copy();
-    image.set(VIPS_META_ORIENTATION, spec.orientation);
+    image.set(VIPS_META_ORIENTATION, wanted.orientation);
   }
   const std::string suffix = path.substr(path.rfind('.') + 1);
   if (suffix == "jpg" || suffix == "jpeg") {
     image.jpegsave(path.c_str(), VImage::option()
-                                     ->set("Q", spec.quality)
-                                     ->set("interlace", spec.progressive)
-                                     ->set("subsample_mode",
-                                           spec.fullColour ? VIPS_FOREIGN_SUBSAMPLE_OFF : VIPS_FOREIGN_SUBSAMPLE_AUTO));
+                                     ->set("Q", wanted.quality)
+                                     ->set("interlace", wanted.progressive)
+                                     ->set("subsample_mode", wanted.fullColour ? VIPS_FOREIGN_SUBSAMPLE_OFF
+                                                                               : VIPS_FOREIGN_SUBSAMPLE_AUTO));
   } else if (suffix == "png") {
-    image.pngsave(path.c_str(), VImage::option()->set("palette", spec.color == TestColor::Palette));
+    image.pngsave(path.c_str(), VImage::option()->set("palette", wanted.color == TestColor::Palette));
   } else {
     image.write_to_file(path.c_str());
   }

@@ -1,10 +1,10 @@
 // Writes a project file (".vlr") for the browser tests, so that they can make
 // galleries with the headless build driver the way a saved project would.
 //
-//   velvara-make-test-project SPEC OUT.vlr
+//   velvara-make-test-project LINES OUT.vlr
 //
-// SPEC holds one "key=value" per line. Settings start from the program's
-// defaults; the keys destFolder, webTitle, galleryStyle, columns, rows,
+// LINES is a file of one "key=value" per line. Settings start from the
+// program's defaults; the keys destFolder, webTitle, galleryStyle, columns, rows,
 // addImageLinks, imageWidth, imageHeight, titleFontName, titleFontSize and
 // lightboxStyle override them. Every line
 // "image=path|title|tooltip|link|linkText" adds an image as the program's
@@ -74,11 +74,11 @@ bool applySetting(GallerySettings& settings, const std::string& key, const std::
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::cerr << "usage: velvara-make-test-project SPEC OUT.vlr\n";
+    std::cerr << "usage: velvara-make-test-project LINES OUT.vlr\n";
     return 2;
   }
-  std::ifstream spec(argv[1]);
-  if (!spec) {
+  std::ifstream lines(argv[1]);
+  if (!lines) {
     std::cerr << "cannot read " << argv[1] << "\n";
     return 1;
   }
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
   setDefaultSettings(settings, "Test gallery", "");
   velvara::core::ImageList list;
   std::vector<ImageItem> images;
-  for (std::string line; std::getline(spec, line);) {
+  for (std::string line; std::getline(lines, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty()) continue;
     const auto eq = line.find('=');

@@ -8,20 +8,9 @@
 #include <utility>
 
 #include "core/host/CommandFailure.h"
+#include "widgets/commands/CommandCaption.h"
 
 namespace velvara::widgets {
-namespace {
-
-// A caption as the user reads it: without the "&" that marks its key.
-std::string captionOf(const QString& text) {
-  QString caption = text;
-  caption.replace(QLatin1String("&&"), QLatin1String("\x01"));
-  caption.remove(QLatin1Char('&'));
-  caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-  return caption.toStdString();
-}
-
-}  // namespace
 
 bool CommandGate::run(const std::function<void()>& command, const std::string& name) {
   if (running_) {
@@ -61,7 +50,9 @@ void CommandGate::putBackAfter(const std::exception_ptr& failure, const std::str
   } catch (...) {
     prompts_.beep();
   }
-  if (focused && focused->isVisible() && focused->isEnabled()) focused->setFocus(Qt::OtherFocusReason);
+  // A window with a focus keeper has it put the focus back, as after every
+  // command.
+  if (!focusKeeper_ && focused && focused->isVisible() && focused->isEnabled()) focused->setFocus(Qt::OtherFocusReason);
 }
 
 void CommandGate::whenIdle(std::function<void()> then) {
@@ -74,12 +65,12 @@ void CommandGate::whenIdle(std::function<void()> then) {
 
 void CommandGate::connect(QAction* item, QObject* context, std::function<void()> command) {
   QObject::connect(item, &QAction::triggered, context,
-                   [this, item, command = std::move(command)] { run(command, captionOf(item->text())); });
+                   [this, item, command = std::move(command)] { run(command, commandCaption(item->text())); });
 }
 
 void CommandGate::connect(QAbstractButton* button, QObject* context, std::function<void()> command) {
   QObject::connect(button, &QAbstractButton::clicked, context,
-                   [this, button, command = std::move(command)] { run(command, captionOf(button->text())); });
+                   [this, button, command = std::move(command)] { run(command, commandCaption(button->text())); });
 }
 
 }  // namespace velvara::widgets

@@ -45,7 +45,8 @@ class CommandGate {
   // What puts the window back after a command that failed, before the
   // message is shown: enabled, busy panel hidden, caption and progress bar
   // as they are between commands. The keyboard focus goes back to the
-  // control that had it by the gate itself.
+  // control that had it: by the window's focus keeper (keepFocusWith) where
+  // it has one, else by the gate itself.
   void setPutBack(std::function<void()> putBack) { putBack_ = std::move(putBack); }
 
   // Runs command, unless another one is running: then only beeps. True when

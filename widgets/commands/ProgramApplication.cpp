@@ -5,12 +5,13 @@
 #include <iostream>
 
 #include "core/host/CommandFailure.h"
+#include "widgets/commands/CommandCaption.h"
 
 namespace velvara::widgets {
 namespace {
 
 std::string nameOf(QObject* receiver) {
-  if (auto* action = qobject_cast<QAction*>(receiver)) return action->text().remove(QLatin1Char('&')).toStdString();
+  if (auto* action = qobject_cast<QAction*>(receiver)) return commandCaption(action->text());
   for (auto* widget = qobject_cast<QWidget*>(receiver); widget != nullptr; widget = widget->parentWidget()) {
     if (!widget->accessibleName().isEmpty()) return widget->accessibleName().toStdString();
   }

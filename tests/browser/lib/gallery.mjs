@@ -56,7 +56,7 @@ export function makeGallery(workDir, folder, images, settings) {
   const projectTool = requiredProgram('VELVARA_TEST_PROJECT_TOOL');
   const driver = requiredProgram('VELVARA_GALLERY_DRIVER');
   const sources = path.join(workDir, 'sources');
-  const spec = [
+  const lines = [
     `destFolder=${folder}`,
     `webTitle=${settings.webTitle}`,
     `galleryStyle=${settings.style}`,
@@ -68,19 +68,19 @@ export function makeGallery(workDir, folder, images, settings) {
     `imageHeight=${settings.imageHeight ?? 2000}`,
   ];
   for (const key of optionalSettings) {
-    if (settings[key] !== undefined) spec.push(`${key}=${settings[key]}`);
+    if (settings[key] !== undefined) lines.push(`${key}=${settings[key]}`);
   }
   images.forEach((image, i) => {
     const source = path.join(sources, image.fileName ?? `IMG_${String(i + 1).padStart(2, '0')}.jpg`);
     makeJpeg(source, image.width, image.height, i);
     const fields = [source, image.title, image.tooltip, image.link ?? '', image.linkText ?? ''];
     if (image.sameWindow !== undefined) fields.push(image.sameWindow ? '_self' : '_blank');
-    spec.push(`image=${fields.join('|')}`);
+    lines.push(`image=${fields.join('|')}`);
   });
-  const specFile = path.join(workDir, 'project.txt');
+  const linesFile = path.join(workDir, 'project.txt');
   const project = path.join(workDir, 'project.vlr');
-  fs.writeFileSync(specFile, spec.join('\n') + '\n');
-  const made = run(projectTool, [specFile, project]);
+  fs.writeFileSync(linesFile, lines.join('\n') + '\n');
+  const made = run(projectTool, [linesFile, project]);
   assert.equal(made.status, 0, `project file not written: ${made.stderr}`);
 
   const built = run(driver, [project, '--answer', 'yes']);

@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include "core/imaging/FitSize.h"
-#include "core/imaging/LoadFitted.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestImages.h"
@@ -170,20 +169,6 @@ TEST_F(AddImageTest, PhotosArriveUprightAndIn24Bit) {
     EXPECT_EQ(project.images.bitmap(i).width, 120);
     EXPECT_EQ(project.images.bitmap(i).bytesPerPixel, 3);
   }
-}
-
-TEST_F(AddImageTest, LoadFittedFitsAndEnlargesButRefusesWhatItCannotRead) {
-  imagelib::Bitmap bmp;
-  ASSERT_TRUE(loadFitted(library, write("tiny.gif", {12, 6}), 120, 120, bmp));
-  EXPECT_EQ(bmp.width, 120);
-  EXPECT_EQ(bmp.height, 60);
-  ASSERT_TRUE(loadFitted(library, write("tall.webp", {300, 1000}), 120, 120, bmp));
-  EXPECT_EQ(bmp.width, 36);
-  EXPECT_EQ(bmp.height, 120);
-  EXPECT_FALSE(loadFitted(library, dir.file("gone.jpg"), 120, 120, bmp));
-  std::ofstream(dir.file("data.csv")) << "1,2\n";
-  EXPECT_FALSE(loadFitted(library, dir.file("data.csv"), 120, 120, bmp));
-  EXPECT_EQ(bmp.width, 36);
 }
 
 }  // namespace

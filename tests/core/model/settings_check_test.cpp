@@ -128,6 +128,11 @@ TEST(GalleryBuildProblem, TitleAlignmentIsOneOfThreeExactWords) {
   }
 }
 
+TEST(FittedTitleAlign, OnlyTheThreeExactWordsStand) {
+  for (const char* kept : {"left", "center", "right"}) EXPECT_EQ(fittedTitleAlign(kept), kept);
+  for (const char* replaced : {"Left", "", "centre", " left"}) EXPECT_EQ(fittedTitleAlign(replaced), "center");
+}
+
 GallerySettings defaults() {
   GallerySettings settings;
   setDefaultSettings(settings, "My Image Gallery", "/home/me/Documents");

@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <thread>
 
 #include "platform/imagelib/InProcess.h"
 #include "platform/imagelib/Library.h"
 #include "platform/imagelib/SeparateDecoding.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestImages.h"
 
@@ -30,23 +30,9 @@ void writeFile(const std::string& path, const std::string& bytes) {
 }
 
 // Points the library at another helper for the lifetime of the object.
-class HelperOverride {
+class HelperOverride : public testing::ScopedEnv {
  public:
-  explicit HelperOverride(const std::string& path) {
-    if (const char* old = std::getenv(kName)) old_ = old;
-    setenv(kName, path.c_str(), 1);
-  }
-  ~HelperOverride() {
-    if (old_) {
-      setenv(kName, old_->c_str(), 1);
-    } else {
-      unsetenv(kName);
-    }
-  }
-
- private:
-  static constexpr const char* kName = "VELVARA_DECODE_HELPER";
-  std::optional<std::string> old_;
+  explicit HelperOverride(const std::string& path) : ScopedEnv("VELVARA_DECODE_HELPER", path) {}
 };
 
 class SeparateDecodingTest : public ::testing::Test {

@@ -31,6 +31,11 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   if (target != nullptr) QTest::keyClick(target, key, modifiers);
 }
 
+bool tabTo(const std::string& control) {
+  for (int i = 0; i < 30 && focusedControl() != control; ++i) press(Qt::Key_Tab);
+  return focusedControl() == control;
+}
+
 std::vector<std::string> tabOrder(int count, bool backwards) {
   std::vector<std::string> order;
   for (int i = 0; i < count; ++i) {

@@ -24,6 +24,10 @@ bool activate(QWidget& window);
 // open menu, else to the focused widget, else to the active window.
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// Presses Tab until control (as focusedControl names it) has the focus, 30
+// times at the most; false when it never comes.
+bool tabTo(const std::string& control);
+
 // Presses Tab (or Shift+Tab when backwards) count times; the control the
 // focus reached after each press.
 std::vector<std::string> tabOrder(int count, bool backwards = false);
