@@ -51,7 +51,8 @@ void Form1::setOpenModeCaptions() { editPanel_->setOpenModeCaptions(); }
 void Form1::fillUrlCombo() { editPanel_->fillUrlCombo(); }
 
 void Form1::reloadAllSlides() {
-  strip_->reloadAllSlides(static_cast<float>(state_.previewBoxWidth), static_cast<float>(state_.previewBoxHeight));
+  const PreviewBox& box = strip_->previewBox();
+  strip_->reloadAllSlides(static_cast<float>(box.width), static_cast<float>(box.height));
 }
 
 void Form1::arrangeSlides() { strip_->arrangeSlides(); }

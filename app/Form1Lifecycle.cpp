@@ -81,9 +81,8 @@ void Form1::formLoad(const std::vector<std::string>& arguments) {
   controls_.pbInner->move(0, 0);
   state_.stripCellWidth = 140;
   state_.stripCellHeight = 140;
-  state_.previewBoxWidth = 120;
-  state_.previewBoxHeight = state_.stripCellHeight - 20;
-  strip_->setPreviewBox(state_.previewBoxWidth, state_.previewBoxHeight);
+  // The box every preview is fitted into: the strip keeps it.
+  strip_->setPreviewBox(120, state_.stripCellHeight - 20);
 
   restorePlacement();
   restorePicturesPerRow();
