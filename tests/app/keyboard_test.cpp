@@ -1,11 +1,14 @@
 // The main window with the keyboard alone: Tab leaves the strip and goes
 // through the window as it reads, Alt reaches the menus, Enter presses the
-// focused button, and after a command the focus is where it was.
+// focused button, and after a command the focus is where it was. The test
+// program runs on a small screen scaled twice (keyboard_test.screens.json),
+// where the window's body scrolls to show the control the keys reach.
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <filesystem>
 
@@ -87,6 +90,52 @@ TEST_F(KeyboardTest, TabLeavesTheStripAndGoesThroughTheWindowAsItReads) {
   press(Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(strip.selectedCount(), 3);
   EXPECT_EQ(focusedControl(), "pbOuter");
+}
+
+// The part of control that its containers leave in view, in its own
+// coordinates.
+QRect shownPart(QWidget& control) {
+  const QPoint origin = control.mapTo(control.window(), QPoint(0, 0));
+  QRect part(origin, control.size());
+  for (QWidget* outer = control.parentWidget(); !outer->isWindow(); outer = outer->parentWidget())
+    part &= QRect(outer->mapTo(control.window(), QPoint(0, 0)), outer->size());
+  return part.translated(-origin);
+}
+
+// Whether the user sees the control that has the focus: all of it, or of one
+// larger than the body's view, its top left corner, where it begins.
+std::string seenOrWhy(const QScrollArea& body) {
+  QWidget* focus = QApplication::focusWidget();
+  const QRect shown = shownPart(*focus);
+  const QSize view = body.viewport()->size();
+  const bool larger = focus->width() > view.width() || focus->height() > view.height();
+  if (larger ? shown.topLeft() == QPoint(0, 0) : shown == focus->rect()) return "seen";
+  return QStringLiteral("%1 shows %2,%3 %4x%5 of %6x%7")
+      .arg(focus->objectName())
+      .arg(shown.x())
+      .arg(shown.y())
+      .arg(shown.width())
+      .arg(shown.height())
+      .arg(focus->width())
+      .arg(focus->height())
+      .toStdString();
+}
+
+TEST_F(KeyboardTest, TheWindowsBodyScrollsToTheControlTheKeysReach) {
+  Form1& window = startActive({writeProject("trip.vlr", 3)});
+  const auto& body = *qobject_cast<QScrollArea*>(window.centralWidget());
+  ASSERT_LT(body.viewport()->width(), body.widget()->width());
+  // The strip has the focus as the window opens: it shows from its
+  // beginning, not from its middle.
+  ASSERT_EQ(focusedControl(), "pbOuter");
+  EXPECT_EQ(seenOrWhy(body), "seen");
+  // Every control Tab reaches comes into view, the strip again at last.
+  for (int i = 0; i < 10; ++i) {
+    press(Qt::Key_Tab);
+    EXPECT_EQ(seenOrWhy(body), "seen") << "at " << focusedControl();
+  }
+  ASSERT_TRUE(tabTo("pbOuter"));
+  EXPECT_EQ(seenOrWhy(body), "seen");
 }
 
 TEST_F(KeyboardTest, AltReachesTheMenusAndEnterPressesTheFocusedButton) {

@@ -43,9 +43,39 @@ ScrollingBody::ScrollingBody(QWidget* content, i18n::StringService& strings, QWi
   // A control that takes the focus by the keys (Tab, the palette's arrows)
   // comes into view, wherever it lies in a body that scrolls.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (now && widget() && widget()->isAncestorOf(now)) ensureWidgetVisible(now);
+    if (now && widget() && widget()->isAncestorOf(now)) showFocused(*now);
   });
   nameBars();
+}
+
+void ScrollingBody::showFocused(QWidget& control) {
+  // The whole control where the view can show it; else, of a text box, the
+  // cursor, where the keys act.
+  QRect place = control.rect();
+  if (place.width() > viewport()->width() || place.height() > viewport()->height()) {
+    const QRect cursor = control.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    if (cursor != control.QWidget::inputMethodQuery(Qt::ImCursorRectangle).toRect()) place = cursor;
+  }
+  const QRect inContent(control.mapTo(widget(), place.topLeft()), place.size());
+  // Each way, a part already in view stays where it is; else the area
+  // scrolls as little as brings it into view with a margin around it. Of a
+  // part larger than the view that is its beginning: a control the area
+  // cannot show whole (the main window's strip on a small screen) is read
+  // from its top left corner, not from its middle.
+  const auto bringIntoView = [](QScrollBar& bar, int start, int length, int shown) {
+    constexpr int kMargin = 50;
+    const int end = start + std::min(length, shown);
+    if (start >= bar.value() && end <= bar.value() + shown) return;
+    const int first = start - kMargin;
+    const int last = std::min(end + kMargin, first + shown);
+    if (first < bar.value()) {
+      bar.setValue(first);
+    } else {
+      bar.setValue(last - shown);
+    }
+  };
+  bringIntoView(*horizontalScrollBar(), inContent.x(), inContent.width(), viewport()->width());
+  bringIntoView(*verticalScrollBar(), inContent.y(), inContent.height(), viewport()->height());
 }
 
 void ScrollingBody::nameBars() {
@@ -71,6 +101,8 @@ void ScrollingBody::resizeEvent(QResizeEvent* event) {
   QScrollArea::resizeEvent(event);
   fitContent();
 }
+
+bool ScrollingBody::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
 
 void ScrollingBody::fitContent() {
   QWidget* content = widget();
