@@ -79,9 +79,10 @@ void ScrollingBody::showFocused(QWidget& control) {
 }
 
 void ScrollingBody::nameBars() {
-  verticalScrollBar()->setAccessibleName(QString::fromStdString(strings_.loadMlString(i18n::added::kNameScrollUpDown)));
+  verticalScrollBar()->setAccessibleName(
+      QString::fromStdString(strings_.loadMlString(i18n::added::kNameBodyScrollUpDown)));
   horizontalScrollBar()->setAccessibleName(
-      QString::fromStdString(strings_.loadMlString(i18n::added::kNameScrollLeftRight)));
+      QString::fromStdString(strings_.loadMlString(i18n::added::kNameBodyScrollLeftRight)));
 }
 
 QSize ScrollingBody::sizeHint() const {
