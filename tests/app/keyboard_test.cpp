@@ -138,11 +138,30 @@ TEST_F(KeyboardTest, TheWindowsBodyScrollsToTheControlTheKeysReach) {
   EXPECT_EQ(seenOrWhy(body), "seen");
 }
 
+// Whether the bar shows item marked, as the user sees where the keys are:
+// drawn mostly in the highlight colour.
+bool shownMarked(QMenuBar& bar, QAction* item) {
+  const QImage drawn = bar.grab(bar.actionGeometry(item)).toImage();
+  const QRgb highlight = bar.palette().color(QPalette::Highlight).rgb();
+  int marked = 0;
+  for (int y = 0; y < drawn.height(); ++y)
+    for (int x = 0; x < drawn.width(); ++x) marked += drawn.pixel(x, y) == highlight ? 1 : 0;
+  return marked > drawn.width() * drawn.height() / 2;
+}
+
 TEST_F(KeyboardTest, AltReachesTheMenusAndEnterPressesTheFocusedButton) {
   Form1& window = startActive({writeProject("trip.vlr", 2)});
-  // Alt, then Down opens the File menu; its first item is New Project.
+  // Alt marks the File menu where the user sees it, Right the next one.
+  QMenuBar& bar = *window.menuBar();
+  EXPECT_FALSE(shownMarked(bar, window.menus().mnuFileAction));
   pressAlt();
-  EXPECT_EQ(window.menuBar()->activeAction(), window.menus().mnuFileAction);
+  EXPECT_EQ(bar.activeAction(), window.menus().mnuFileAction);
+  EXPECT_TRUE(shownMarked(bar, window.menus().mnuFileAction));
+  press(Qt::Key_Right);
+  EXPECT_FALSE(shownMarked(bar, window.menus().mnuFileAction));
+  EXPECT_TRUE(shownMarked(bar, window.menus().mnuSettings));
+  press(Qt::Key_Left);
+  // Down opens the File menu; its first item is New Project.
   press(Qt::Key_Down);
   ASSERT_TRUE(window.menus().mnuFile->isVisible());
   press(Qt::Key_Escape);
