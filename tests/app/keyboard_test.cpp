@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <filesystem>
 
@@ -136,6 +137,34 @@ TEST_F(KeyboardTest, TheWindowsBodyScrollsToTheControlTheKeysReach) {
   }
   ASSERT_TRUE(tabTo("pbOuter"));
   EXPECT_EQ(seenOrWhy(body), "seen");
+}
+
+// The settings window's quick help is a drawing without controls: on the
+// small screen the keys still reach the part out of view, Tab giving the
+// focus to the drawing's area and the arrows scrolling it.
+TEST_F(KeyboardTest, TheQuickHelpScrollsByTheKeys) {
+  Form1& window = startActive();
+  int scrolled = -1;
+  velvara::testing::whenModalOpens(
+      [&](QWidget& settings) {
+        ASSERT_TRUE(activate(settings));
+        ASSERT_EQ(focusedControl(), "SSTab1");
+        press(Qt::Key_Right);
+        press(Qt::Key_Tab);
+        auto* area = qobject_cast<QScrollArea*>(QApplication::focusWidget());
+        if (area != nullptr) {
+          press(Qt::Key_PageDown);
+          press(Qt::Key_Right);
+          scrolled = area->verticalScrollBar()->value() + area->horizontalScrollBar()->value();
+        }
+        settings.close();
+      },
+      "frmSettings");
+  pressAlt();
+  press(Qt::Key_Right);
+  ASSERT_EQ(window.menuBar()->activeAction(), window.menus().mnuSettings);
+  press(Qt::Key_Return);
+  EXPECT_GT(scrolled, 0) << "the keys reached no part of the quick help out of view";
 }
 
 // Whether the bar shows item marked, as the user sees where the keys are:

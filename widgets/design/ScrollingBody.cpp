@@ -12,6 +12,15 @@ namespace velvara::widgets {
 
 namespace {
 
+// Whether content holds a control that Tab reaches, or reaches once it is
+// enabled (a window is disabled while a command works).
+bool holdsControl(const QWidget& content) {
+  const auto parts = content.findChildren<QWidget*>();
+  return std::any_of(parts.begin(), parts.end(), [&content](const QWidget* part) {
+    return (part->focusPolicy() & Qt::TabFocus) != 0 && part->isVisibleTo(&content);
+  });
+}
+
 QSize wholeSize(const QWidget& content) {
   return content.sizeHint().expandedTo(content.minimumSizeHint()).expandedTo(content.minimumSize());
 }
@@ -31,7 +40,8 @@ ScrollingBody::ScrollingBody(QWidget* content, i18n::StringService& strings, QWi
       }) {
   setFrameShape(QFrame::NoFrame);
   // Not a stop of its own for Tab: the keys go to the controls in it, and
-  // the area follows them (below).
+  // the area follows them (below). An area that holds none is one while it
+  // scrolls (fitContent).
   setFocusPolicy(Qt::NoFocus);
   setWidget(content);
   // What lies behind shows through, as without the area: the window's own
@@ -124,6 +134,10 @@ void ScrollingBody::fitContent() {
   const Qt::ScrollBarPolicy bars = shown == room ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
   setHorizontalScrollBarPolicy(bars);
   setVerticalScrollBarPolicy(bars);
+  // Of a drawing with no control in it (the settings window's quick help)
+  // the keys would reach no part out of view: there the area takes the
+  // focus itself, and its arrows and Page keys scroll it.
+  setFocusPolicy(shown != room && !holdsControl(*content) ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 }  // namespace velvara::widgets
