@@ -97,8 +97,12 @@ inline constexpr int kStartFailed = 1096;            // %1 reason
 // Names a screen reader reads for controls that show no caption, or whose
 // caption alone does not say what they are. The numeric boxes of the settings
 // dialog are named by the settings above.
+// The scroll bars of a window's body, which scrolls on a small screen.
+inline constexpr int kNameBodyScrollUpDown = 1088;
+inline constexpr int kNameBodyScrollLeftRight = 1089;
 inline constexpr int kNameThumbnailStrip = 1100;
 inline constexpr int kNameThumbnails = 1101;
+// The strip's scroll bars.
 inline constexpr int kNameScrollUpDown = 1102;
 inline constexpr int kNameScrollLeftRight = 1103;
 inline constexpr int kNameProgress = 1104;

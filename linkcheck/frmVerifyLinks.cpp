@@ -196,7 +196,15 @@ void frmVerifyLinks::setStatus(QTreeWidgetItem& row, LinkStatus status) {
 }
 
 void frmVerifyLinks::setRunning(bool running) {
+  // The keys that started the run stop it: Stop takes Verify links' place
+  // and its focus while the run lasts, and gives it back at the end. Without
+  // that the focus went on to the list, and after Stop to Edit url..., where
+  // the next Enter did something else.
+  QPushButton* keys = running ? cmdStop_ : cmdVerify_;
+  const bool keysOnRun = cmdVerify_->hasFocus() || cmdStop_->hasFocus();
+  if (running) cmdStop_->show();
   cmdVerify_->setEnabled(!running);
+  if (keysOnRun) keys->setFocus(Qt::OtherFocusReason);
   cmdEdit_->setEnabled(!running);
   cmdExit_->setEnabled(!running);
   isChecking_ = running;

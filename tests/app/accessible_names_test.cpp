@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 #include <map>
@@ -19,6 +20,7 @@
 #include "platform/mlruntime/LanguageSupport.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/qt/ModalAnswer.h"
+#include "widgets/design/ScrollingBody.h"
 
 namespace velvara::app::testing {
 namespace {
@@ -147,6 +149,7 @@ TEST_F(AccessibleNamesTest, EveryControlHasAPersonsNameInTheCurrentLanguage) {
   mlruntime::LanguageSupport announcer;
   std::map<int, std::string> stripNames;
   std::map<int, std::string> cellHeightNames;
+  std::map<int, std::string> bodyBarNames;
   // Every window, each opened as the user opens it.
   const auto checkEveryWindow = [&](int language) {
     check(*window);
@@ -155,6 +158,8 @@ TEST_F(AccessibleNamesTest, EveryControlHasAPersonsNameInTheCurrentLanguage) {
         "frmSettings", [&] { window->menus().mnuSettings->trigger(); }, "cmdExit",
         [&](QWidget& settings) {
           cellHeightNames[language] = nameOf(settings.findChild<QWidget*>("usSlideSize_1"));
+          // The bar of the window's body, which scrolls on a small screen.
+          bodyBarNames[language] = nameOf(settings.findChild<widgets::ScrollingBody*>()->verticalScrollBar());
           // A colour button opens the colour dialog, whose HTML button opens
           // the web palette.
           checkModal(
@@ -202,6 +207,8 @@ TEST_F(AccessibleNamesTest, EveryControlHasAPersonsNameInTheCurrentLanguage) {
   EXPECT_EQ(stripNames[i18n::kGermanDe], "Bildleiste");
   EXPECT_EQ(cellHeightNames[i18n::kEnglishUk], "Cell height");
   EXPECT_EQ(cellHeightNames[i18n::kGermanDe], "Zellenhöhe");
+  EXPECT_EQ(bodyBarNames[i18n::kEnglishUk], "Scroll up and down");
+  EXPECT_EQ(bodyBarNames[i18n::kGermanDe], "Nach oben und unten blättern");
 
   // Started in German: every description reads as after the switch.
   window_.reset();

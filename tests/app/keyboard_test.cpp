@@ -1,11 +1,15 @@
 // The main window with the keyboard alone: Tab leaves the strip and goes
 // through the window as it reads, Alt reaches the menus, Enter presses the
-// focused button, and after a command the focus is where it was.
+// focused button, and after a command the focus is where it was. The test
+// program runs on a small screen scaled twice (keyboard_test.screens.json),
+// where the window's body scrolls to show the control the keys reach.
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <filesystem>
 
@@ -85,11 +89,104 @@ TEST_F(KeyboardTest, TabLeavesTheStripAndGoesThroughTheWindowAsItReads) {
   EXPECT_EQ(focusedControl(), "pbOuter");
 }
 
+// The part of control that its containers leave in view, in its own
+// coordinates.
+QRect shownPart(QWidget& control) {
+  const QPoint origin = control.mapTo(control.window(), QPoint(0, 0));
+  QRect part(origin, control.size());
+  for (QWidget* outer = control.parentWidget(); !outer->isWindow(); outer = outer->parentWidget())
+    part &= QRect(outer->mapTo(control.window(), QPoint(0, 0)), outer->size());
+  return part.translated(-origin);
+}
+
+// Whether the user sees the control that has the focus: all of it, or of one
+// larger than the body's view, its top left corner, where it begins.
+std::string seenOrWhy(const QScrollArea& body) {
+  QWidget* focus = QApplication::focusWidget();
+  const QRect shown = shownPart(*focus);
+  const QSize view = body.viewport()->size();
+  const bool larger = focus->width() > view.width() || focus->height() > view.height();
+  if (larger ? shown.topLeft() == QPoint(0, 0) : shown == focus->rect()) return "seen";
+  return QStringLiteral("%1 shows %2,%3 %4x%5 of %6x%7")
+      .arg(focus->objectName())
+      .arg(shown.x())
+      .arg(shown.y())
+      .arg(shown.width())
+      .arg(shown.height())
+      .arg(focus->width())
+      .arg(focus->height())
+      .toStdString();
+}
+
+TEST_F(KeyboardTest, TheWindowsBodyScrollsToTheControlTheKeysReach) {
+  Form1& window = startActive({writeProject("trip.vlr", 3)});
+  const auto& body = *qobject_cast<QScrollArea*>(window.centralWidget());
+  ASSERT_LT(body.viewport()->width(), body.widget()->width());
+  // The strip has the focus as the window opens: it shows from its
+  // beginning, not from its middle.
+  ASSERT_EQ(focusedControl(), "pbOuter");
+  EXPECT_EQ(seenOrWhy(body), "seen");
+  // Every control Tab reaches comes into view, the strip again at last.
+  for (int i = 0; i < 10; ++i) {
+    press(Qt::Key_Tab);
+    EXPECT_EQ(seenOrWhy(body), "seen") << "at " << focusedControl();
+  }
+  ASSERT_TRUE(tabTo("pbOuter"));
+  EXPECT_EQ(seenOrWhy(body), "seen");
+}
+
+// The settings window's quick help is a drawing without controls: on the
+// small screen the keys still reach the part out of view, Tab giving the
+// focus to the drawing's area and the arrows scrolling it.
+TEST_F(KeyboardTest, TheQuickHelpScrollsByTheKeys) {
+  Form1& window = startActive();
+  int scrolled = -1;
+  velvara::testing::whenModalOpens(
+      [&](QWidget& settings) {
+        ASSERT_TRUE(activate(settings));
+        ASSERT_EQ(focusedControl(), "SSTab1");
+        press(Qt::Key_Right);
+        press(Qt::Key_Tab);
+        auto* area = qobject_cast<QScrollArea*>(QApplication::focusWidget());
+        if (area != nullptr) {
+          press(Qt::Key_PageDown);
+          press(Qt::Key_Right);
+          scrolled = area->verticalScrollBar()->value() + area->horizontalScrollBar()->value();
+        }
+        settings.close();
+      },
+      "frmSettings");
+  pressAlt();
+  press(Qt::Key_Right);
+  ASSERT_EQ(window.menuBar()->activeAction(), window.menus().mnuSettings);
+  press(Qt::Key_Return);
+  EXPECT_GT(scrolled, 0) << "the keys reached no part of the quick help out of view";
+}
+
+// Whether the bar shows item marked, as the user sees where the keys are:
+// drawn mostly in the highlight colour.
+bool shownMarked(QMenuBar& bar, QAction* item) {
+  const QImage drawn = bar.grab(bar.actionGeometry(item)).toImage();
+  const QRgb highlight = bar.palette().color(QPalette::Highlight).rgb();
+  int marked = 0;
+  for (int y = 0; y < drawn.height(); ++y)
+    for (int x = 0; x < drawn.width(); ++x) marked += drawn.pixel(x, y) == highlight ? 1 : 0;
+  return marked > drawn.width() * drawn.height() / 2;
+}
+
 TEST_F(KeyboardTest, AltReachesTheMenusAndEnterPressesTheFocusedButton) {
   Form1& window = startActive({writeProject("trip.vlr", 2)});
-  // Alt, then Down opens the File menu; its first item is New Project.
+  // Alt marks the File menu where the user sees it, Right the next one.
+  QMenuBar& bar = *window.menuBar();
+  EXPECT_FALSE(shownMarked(bar, window.menus().mnuFileAction));
   pressAlt();
-  EXPECT_EQ(window.menuBar()->activeAction(), window.menus().mnuFileAction);
+  EXPECT_EQ(bar.activeAction(), window.menus().mnuFileAction);
+  EXPECT_TRUE(shownMarked(bar, window.menus().mnuFileAction));
+  press(Qt::Key_Right);
+  EXPECT_FALSE(shownMarked(bar, window.menus().mnuFileAction));
+  EXPECT_TRUE(shownMarked(bar, window.menus().mnuSettings));
+  press(Qt::Key_Left);
+  // Down opens the File menu; its first item is New Project.
   press(Qt::Key_Down);
   ASSERT_TRUE(window.menus().mnuFile->isVisible());
   press(Qt::Key_Escape);

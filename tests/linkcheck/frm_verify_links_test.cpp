@@ -214,17 +214,36 @@ TEST_F(VerifyLinksTest, WithoutLinksOnlyTheFileIsChecked) {
 }
 
 // By the keyboard alone: Tab goes as the window reads and Enter presses the
-// focused button.
+// focused button. Enter on Verify links leaves the keys on Stop, which takes
+// its place while the run lasts, and the run gives them back to Verify
+// links, whether Stop ended it or not.
 TEST_F(VerifyLinksTest, TabGoesAsTheWindowReadsAndEnterPressesTheFocusedButton) {
+  server.answer("/slow.html", LocalHttpServer::Answer::never());
   touch(temp.file("a.jpg"));
-  addImage(temp.file("a.jpg"), "");
-  ASSERT_TRUE(testing::activate(open()));
+  addImage(temp.file("a.jpg"), server.url("/slow.html").toStdString());
+  StepClock clock;
+  ASSERT_TRUE(testing::activate(open(server.url("/probe"), &clock)));
   EXPECT_EQ(testing::focusedControl(), "ListView1");
   EXPECT_EQ(testing::tabOrder(5),
             (std::vector<std::string>{"txtBaseUrl", "cmdVerify", "cmdEdit", "cmdExit", "ListView1"}));
   testing::tabOrder(2);
+  std::string keysWhileRunning;
+  server.onRequest = [&](const QByteArray& path) {
+    if (path != "/slow.html") return;
+    // Without Stop the address's time runs out.
+    clock.running = true;
+    keysWhileRunning = testing::focusedControl();
+    QTimer::singleShot(0, [] { testing::press(Qt::Key_Return); });
+  };
   testing::press(Qt::Key_Return);
-  EXPECT_EQ(statuses(), std::vector<std::string>{"Validated"});
+  EXPECT_EQ(keysWhileRunning, "cmdStop");
+  EXPECT_EQ(statuses(), (std::vector<std::string>{"Validated", "Not verified"}));
+  EXPECT_EQ(testing::focusedControl(), "cmdVerify");
+  server.onRequest = {};
+  server.answer("/slow.html", {200});
+  testing::press(Qt::Key_Return);
+  EXPECT_EQ(statuses(), std::vector<std::string>(2, "Validated"));
+  EXPECT_EQ(testing::focusedControl(), "cmdVerify");
   testing::tabTo("cmdExit");
   testing::press(Qt::Key_Return);
   EXPECT_FALSE(window->isVisible());

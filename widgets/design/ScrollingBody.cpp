@@ -12,6 +12,15 @@ namespace velvara::widgets {
 
 namespace {
 
+// Whether content holds a control that Tab reaches, or reaches once it is
+// enabled (a window is disabled while a command works).
+bool holdsControl(const QWidget& content) {
+  const auto parts = content.findChildren<QWidget*>();
+  return std::any_of(parts.begin(), parts.end(), [&content](const QWidget* part) {
+    return (part->focusPolicy() & Qt::TabFocus) != 0 && part->isVisibleTo(&content);
+  });
+}
+
 QSize wholeSize(const QWidget& content) {
   return content.sizeHint().expandedTo(content.minimumSizeHint()).expandedTo(content.minimumSize());
 }
@@ -31,7 +40,8 @@ ScrollingBody::ScrollingBody(QWidget* content, i18n::StringService& strings, QWi
       }) {
   setFrameShape(QFrame::NoFrame);
   // Not a stop of its own for Tab: the keys go to the controls in it, and
-  // the area follows them (below).
+  // the area follows them (below). An area that holds none is one while it
+  // scrolls (fitContent).
   setFocusPolicy(Qt::NoFocus);
   setWidget(content);
   // What lies behind shows through, as without the area: the window's own
@@ -43,15 +53,46 @@ ScrollingBody::ScrollingBody(QWidget* content, i18n::StringService& strings, QWi
   // A control that takes the focus by the keys (Tab, the palette's arrows)
   // comes into view, wherever it lies in a body that scrolls.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (now && widget() && widget()->isAncestorOf(now)) ensureWidgetVisible(now);
+    if (now && widget() && widget()->isAncestorOf(now)) showFocused(*now);
   });
   nameBars();
 }
 
+void ScrollingBody::showFocused(QWidget& control) {
+  // The whole control where the view can show it; else, of a text box, the
+  // cursor, where the keys act.
+  QRect place = control.rect();
+  if (place.width() > viewport()->width() || place.height() > viewport()->height()) {
+    const QRect cursor = control.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    if (cursor != control.QWidget::inputMethodQuery(Qt::ImCursorRectangle).toRect()) place = cursor;
+  }
+  const QRect inContent(control.mapTo(widget(), place.topLeft()), place.size());
+  // Each way, a part already in view stays where it is; else the area
+  // scrolls as little as brings it into view with a margin around it. Of a
+  // part larger than the view that is its beginning: a control the area
+  // cannot show whole (the main window's strip on a small screen) is read
+  // from its top left corner, not from its middle.
+  const auto bringIntoView = [](QScrollBar& bar, int start, int length, int shown) {
+    constexpr int kMargin = 50;
+    const int end = start + std::min(length, shown);
+    if (start >= bar.value() && end <= bar.value() + shown) return;
+    const int first = start - kMargin;
+    const int last = std::min(end + kMargin, first + shown);
+    if (first < bar.value()) {
+      bar.setValue(first);
+    } else {
+      bar.setValue(last - shown);
+    }
+  };
+  bringIntoView(*horizontalScrollBar(), inContent.x(), inContent.width(), viewport()->width());
+  bringIntoView(*verticalScrollBar(), inContent.y(), inContent.height(), viewport()->height());
+}
+
 void ScrollingBody::nameBars() {
-  verticalScrollBar()->setAccessibleName(QString::fromStdString(strings_.loadMlString(i18n::added::kNameScrollUpDown)));
+  verticalScrollBar()->setAccessibleName(
+      QString::fromStdString(strings_.loadMlString(i18n::added::kNameBodyScrollUpDown)));
   horizontalScrollBar()->setAccessibleName(
-      QString::fromStdString(strings_.loadMlString(i18n::added::kNameScrollLeftRight)));
+      QString::fromStdString(strings_.loadMlString(i18n::added::kNameBodyScrollLeftRight)));
 }
 
 QSize ScrollingBody::sizeHint() const {
@@ -72,6 +113,8 @@ void ScrollingBody::resizeEvent(QResizeEvent* event) {
   fitContent();
 }
 
+bool ScrollingBody::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
+
 void ScrollingBody::fitContent() {
   QWidget* content = widget();
   if (!content) return;
@@ -91,6 +134,10 @@ void ScrollingBody::fitContent() {
   const Qt::ScrollBarPolicy bars = shown == room ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
   setHorizontalScrollBarPolicy(bars);
   setVerticalScrollBarPolicy(bars);
+  // Of a drawing with no control in it (the settings window's quick help)
+  // the keys would reach no part out of view: there the area takes the
+  // focus itself, and its arrows and Page keys scroll it.
+  setFocusPolicy(shown != room && !holdsControl(*content) ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 }  // namespace velvara::widgets

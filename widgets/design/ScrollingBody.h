@@ -22,6 +22,10 @@ class ScrollingBody : public QScrollArea {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // Tab and Shift+Tab move the focus as anywhere else; where the area
+  // scrolls to is showFocused's, not the scroll area's own rule (that
+  // centres a control larger than the view).
+  bool focusNextPrevChild(bool next) override;
 
  private:
   // The content as large as the area shows, and no smaller than it asks for:
@@ -29,6 +33,8 @@ class ScrollingBody : public QScrollArea {
   // the other way.
   void fitContent();
   void nameBars();
+  // Scrolls so far as to show the control that took the keyboard focus.
+  void showFocused(QWidget& control);
 
   i18n::StringService& strings_;
   mlruntime::LanguageSupport languageSupport_;
