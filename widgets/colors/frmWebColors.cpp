@@ -137,12 +137,11 @@ bool frmWebColors::bChooseColor(const std::string& sTitle, std::uint32_t& color_
     }
   }
 
-  // The keyboard picks a colour too: Tab reaches the cells row by row (not
-  // cell 0, which lies under cell 1), then OK and Cancel; the arrows move
+  // The keyboard picks a colour too: Tab reaches the grid (not cell 0, which
+  // lies under cell 1) at one cell, then OK and Cancel; the arrows move
   // through the grid; Space or Enter takes a cell into the sample and Enter
   // presses the focused button.
   std::vector<QWidget*> tabChain(lblColor.begin() + 1, lblColor.end());
-  for (QWidget* cell : tabChain) cell->setFocusPolicy(Qt::StrongFocus);
   moveFocusByArrows(tabChain, kColumns);
   tabChain.push_back(cmdOK);
   tabChain.push_back(cmdCancel);

@@ -11,10 +11,17 @@ namespace {
 class ArrowsInGrid : public QObject {
  public:
   ArrowsInGrid(const std::vector<QWidget*>& cells, int columns, QObject* parent)
-      : QObject(parent), cells_(cells.begin(), cells.end()), columns_(columns) {}
+      : QObject(parent), cells_(cells.begin(), cells.end()), columns_(columns) {
+    for (QWidget* cell : cells) cell->setFocusPolicy(Qt::ClickFocus);
+    cells.front()->setFocusPolicy(Qt::StrongFocus);
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      makeTabStop(qobject_cast<QWidget*>(watched));
+      return false;
+    }
     if (event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<const QKeyEvent*>(event);
     if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
@@ -45,6 +52,11 @@ class ArrowsInGrid : public QObject {
   }
 
  private:
+  void makeTabStop(QWidget* reached) {
+    for (QWidget* cell : cells_)
+      if (cell) cell->setFocusPolicy(cell == reached ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+
   std::vector<QPointer<QWidget>> cells_;
   int columns_;
 };

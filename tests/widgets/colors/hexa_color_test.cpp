@@ -151,6 +151,8 @@ TEST_F(HexaColorTest, TheDialogAndItsPaletteWorkByTheKeyboard) {
           press(Qt::Key_Up);
           for (int i = 0; i < 5; ++i) press(Qt::Key_Left);
           press(Qt::Key_Left);  // the grid's first cell: nothing further
+          // The grid is one stop of Tab, at the cell reached last.
+          EXPECT_EQ(testing::tabOrder(3), (std::vector<std::string>{"cmdOK", "cmdCancel", "lblColor_1"}));
           EXPECT_EQ(testing::tabOrder(2, true), (std::vector<std::string>{"cmdCancel", "cmdOK"}));
           press(Qt::Key_Return);
           if (palette.isVisible()) palette.close();
