@@ -35,17 +35,6 @@ ImageAdder::ImageAdder(core::Host& host, core::Project& project, core::ImageLibr
   connect(&strip_, &ThumbnailStrip::filesDropped, this, &ImageAdder::addDroppedFiles);
 }
 
-bool ImageAdder::addOne(const std::string& path, core::NonUtf8Names& refused) {
-  if (core::isSupportedImageExt(library_, core::getFileExtension(path)) && refused.refuse(path)) return false;
-  // The strip's box, with as many pixels as its screen shows there.
-  const PreviewBox& box = strip_.previewBox();
-  const double ratio = strip_.previewPixelRatio();
-  if (!core::addImage(host_, project_, library_, path, box.pixelWidth(ratio), box.pixelHeight(ratio), true))
-    return false;
-  strip_.showNewSlide(project_.images.count() - 1);
-  return true;
-}
-
 void ImageAdder::addMany(const std::vector<std::string>& paths, core::NonUtf8Names& refused,
                          const std::function<bool(std::size_t, const core::LoadedPreview&)>& before,
                          const std::function<void(bool)>& after) {
@@ -79,15 +68,18 @@ void ImageAdder::addImagesFromDialog(const std::string& buttonCaption) {
   request.mustExist = true;
   std::optional<std::vector<std::string>> chosen = host_.askFileNames(request);
   core::NonUtf8Names refused;
-  if (chosen && chosen->size() == 1) {
+  if (chosen && !chosen->empty()) {
     sourceFolder_ = folderOfPath(chosen->front());
-    addOne(chosen->front(), refused);
-  } else if (chosen && chosen->size() > 1) {
-    sourceFolder_ = folderOfPath(chosen->front());
-    host_.showBusyPanel(buttonCaption);
+    // One file is added without the busy panel, several with it. Their
+    // pictures are decoded by the workers either way, while the window
+    // answers the user: decoded here, one picture whose decoder never ended
+    // froze the window until the decoder's time limit, and a close had to
+    // wait for it instead of ending it.
+    const bool several = chosen->size() > 1;
+    if (several) host_.showBusyPanel(buttonCaption);
     addMany(
         *chosen, refused, [](std::size_t, const core::LoadedPreview&) { return true; }, [](bool) {});
-    host_.hideBusyPanel();
+    if (several) host_.hideBusyPanel();
   }
   refused.report(host_);
   refreshAfterAdding(countBefore);

@@ -1,8 +1,9 @@
 #pragma once
 // The three ways the main window puts image files into the project: the add
 // dialog with several files at once, a folder (with its subfolders when
-// asked), and files dropped onto the strip. Each file goes through the
-// core's addImage, which refuses unreadable files and duplicates; new images
+// asked), and files dropped onto the strip. Each file's preview is loaded by
+// the workers and goes through the core's addLoadedImage, which refuses
+// unreadable files and duplicates; new images
 // go to the end of the list in the order they are offered. Files whose paths
 // a project cannot keep are refused, and named in one message per adding.
 #include <QList>
@@ -45,7 +46,6 @@ class ImageAdder : public QObject {
   void addDroppedFiles(const QList<QUrl>& urls);
 
  private:
-  bool addOne(const std::string& path, core::NonUtf8Names& refused);
   // Adds paths in their order; before(i, preview) runs first for each and
   // says whether to add it, after(added) once it was tried.
   void addMany(const std::vector<std::string>& paths, core::NonUtf8Names& refused,

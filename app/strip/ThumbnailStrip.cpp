@@ -224,9 +224,11 @@ void ThumbnailStrip::setPicInRowBox(std::int32_t n) {
 void ThumbnailStrip::arrangeSlides() {
   commit();
   const std::int32_t count = project_.images.count();
-  std::int32_t n = limitRowToWidth(grid_, picInRow_);
-  if (n != picInRow_) setPicInRowBox(n);
-  n = limitRowsToHeight(grid_, n, count);
+  // Both limits are applied before the box is set, which arranges again at
+  // once: set after each limit, with more images than the widest rows hold
+  // (52,000 at 140 pixels), each run undid the other's row length without
+  // end until the stack ran out. The height wins where both cannot hold.
+  const std::int32_t n = limitRowsToHeight(grid_, limitRowToWidth(grid_, picInRow_), count);
   if (n != picInRow_) setPicInRowBox(n);
   cells_.placeAll(picInRow_);
   pool_.refreshAll();

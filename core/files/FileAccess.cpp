@@ -47,10 +47,10 @@ std::string resolveTarget(const std::string& path, std::error_code& error) {
 }
 
 // Makes a new file beside path, lets write fill it, and renames it over the
-// file (or the link) at path. A file of the user's (ReplaceTarget) first
-// loses what earlier writes that were cut off left beside it: a large
-// project's leftovers could otherwise fill the disk the write needs. The
-// gallery's folders are emptied by the build itself.
+// file (or the link) at path. The file first loses what earlier writes that
+// were cut off left beside it: a large project's leftovers could otherwise
+// fill the disk the write needs, and a gallery's would be published with it
+// where the build empties no folder (an HTML-only build, the style sheet's).
 std::error_code replaceFile(const std::string& path, LinkAtPath link,
                             const std::function<std::error_code(int fd)>& write) {
   std::string target = path;
@@ -58,8 +58,8 @@ std::error_code replaceFile(const std::string& path, LinkAtPath link,
     std::error_code error;
     target = resolveTarget(path, error);
     if (error) return error;
-    files::removeAbandonedTemporaries(target);
   }
+  files::removeAbandonedTemporaries(target);
   struct stat existing {};
   const bool exists = ::lstat(target.c_str(), &existing) == 0;
   const bool regular = exists && S_ISREG(existing.st_mode);

@@ -19,8 +19,7 @@ std::vector<std::uint8_t> readWholeFile(const std::string& path, std::error_code
 enum class LinkAtPath {
   // The file the link points to is replaced and the link stays: a project
   // or settings file the user keeps behind a link. A link that cannot be
-  // followed is refused with the system's reason. These are the user's own
-  // files, whose leftovers (removeLeftoversOfReplacing) go first.
+  // followed is refused with the system's reason.
   ReplaceTarget,
   // The link itself is replaced by the new file and what it points to stays
   // untouched: the files a gallery build writes, which must never reach out
@@ -30,7 +29,9 @@ enum class LinkAtPath {
 
 // Writes bytes into a new file beside path and renames it over path, so the
 // previous file stays whole when anything fails on the way. An existing
-// file's permissions are kept; one that may not be written is refused.
+// file's permissions are kept; one that may not be written is refused. What
+// earlier writes of the file left beside it (removeLeftoversOfReplacing)
+// goes first.
 std::error_code replaceFileAtomically(const std::string& path, std::string_view bytes,
                                       LinkAtPath link = LinkAtPath::ReplaceTarget);
 
@@ -41,7 +42,7 @@ std::error_code copyFileAtomically(const std::string& source, const std::string&
 // Removes what replacing path (as replaceFileAtomically replaces it, the file
 // a link points to) left beside it when the program ended before it was done:
 // the new files that no running copy of the program is writing any more.
-// Every write of a user's file does so first; opening one does so too.
+// Every write does so first; opening a user's file does so too.
 void removeLeftoversOfReplacing(const std::string& path);
 
 // The message for a file that cannot be read or written: critical, OK, titled

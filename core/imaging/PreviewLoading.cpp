@@ -33,7 +33,10 @@ void loadPreviews(Host& host, ImageLibrary& library, const std::vector<std::stri
   gflInit(library);
   std::vector<bool> readable(paths.size());
   for (std::size_t i = 0; i < paths.size(); ++i) readable[i] = isSupportedImageExt(library, getFileExtension(paths[i]));
-  const int workers = library.workerCount > 0 ? library.workerCount : workersForThisMachine();
+  // Fewer pictures than workers (the one file of an adding) leave each
+  // picture the threads of the workers that would idle.
+  const int pool = library.workerCount > 0 ? library.workerCount : workersForThisMachine();
+  const int workers = static_cast<int>(std::clamp<std::size_t>(paths.size(), 1, static_cast<std::size_t>(pool)));
   imagelib::setThreadsPerPicture(std::max(1, workersForThisMachine() / workers));
   std::optional<imagelib::StoppedDecodes> stopped;
   OrderedWork<LoadedPreview> run;

@@ -1,11 +1,13 @@
 #include "platform/files/TemporaryFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -111,12 +113,14 @@ std::error_code TemporaryFile::putInPlace() {
 
 void removeAbandonedTemporaries(const fs::path& target) {
   const fs::path folder = folderOf(target);
-  const std::string name = target.filename().string();
-  const std::size_t longest = longestName(folder);
-  std::error_code error;
-  fs::directory_iterator entry(folder, error);
-  for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
-    if (isTemporaryNameOf(entry->path().filename().string(), name, longest)) removeIfAbandoned(entry->path());
+  const TemporaryNamesOf temporaries(target.filename().string(), longestName(folder));
+  // Every file a gallery build writes looks through its folder, thousands of
+  // pages through one folder: each name is looked at where the system put
+  // it, without a copy.
+  const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(folder.c_str()), ::closedir);
+  if (!entries) return;
+  while (const dirent* entry = ::readdir(entries.get())) {
+    if (temporaries.contains(entry->d_name)) removeIfAbandoned(folder / entry->d_name);
   }
 }
 

@@ -54,14 +54,15 @@ std::string temporaryNamePrefix(std::string_view name, std::size_t longest) {
   return std::string(startOf(name, kept)) + "~" + hexOf(hashOf(name)) + std::string(kMarker);
 }
 
-bool isTemporaryNameOf(std::string_view candidate, std::string_view name, std::size_t longest) {
-  const std::string prefix = temporaryNamePrefix(name, longest);
-  if (candidate.size() == prefix.size() + kTemporaryTagLength && candidate.starts_with(prefix)) {
-    const std::string_view tag = candidate.substr(prefix.size());
+TemporaryNamesOf::TemporaryNamesOf(std::string_view name, std::size_t longest)
+    : prefix_(temporaryNamePrefix(name, longest)), earlierPrefix_(std::string(name) + ".tmp") {}
+
+bool TemporaryNamesOf::contains(std::string_view candidate) const {
+  if (candidate.size() == prefix_.size() + kTemporaryTagLength && candidate.starts_with(prefix_)) {
+    const std::string_view tag = candidate.substr(prefix_.size());
     if (std::all_of(tag.begin(), tag.end(), isTagCharacter)) return true;
   }
-  const std::string earlier = std::string(name) + ".tmp";
-  return candidate.starts_with(earlier) && isProcessAndSerial(candidate.substr(earlier.size()));
+  return candidate.starts_with(earlierPrefix_) && isProcessAndSerial(candidate.substr(earlierPrefix_.size()));
 }
 
 }  // namespace velvara::files

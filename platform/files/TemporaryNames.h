@@ -19,9 +19,19 @@ inline constexpr std::size_t kTemporaryTagLength = 6;
 // folder whose names hold at most longest bytes.
 std::string temporaryNamePrefix(std::string_view name, std::size_t longest);
 
-// Whether candidate is the name of a temporary of the file called name: one
-// made with temporaryNamePrefix, or "<name>.tmp<digits>-<digits>" as earlier
-// versions named them.
-bool isTemporaryNameOf(std::string_view candidate, std::string_view name, std::size_t longest);
+// The names of the temporaries of the file called name, in a folder whose
+// names hold at most longest bytes: those made with temporaryNamePrefix, and
+// "<name>.tmp<digits>-<digits>" as earlier versions named them. Made once for
+// a look through a whole folder, it tells each name there without making a
+// string of its own.
+class TemporaryNamesOf {
+ public:
+  TemporaryNamesOf(std::string_view name, std::size_t longest);
+  bool contains(std::string_view candidate) const;
+
+ private:
+  std::string prefix_;
+  std::string earlierPrefix_;
+};
 
 }  // namespace velvara::files

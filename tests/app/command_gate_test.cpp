@@ -350,41 +350,63 @@ TEST_F(CommandGateTest, WhatAControlsOwnHandlerThrowsIsReportedAndTheProgramGoes
   EXPECT_FALSE(window_->isVisible());
 }
 
-// A JPEG 2000 picture whose decoder never ends: closing the window while the
-// gallery build waits for it ends the decoder and the build, and the window
-// closes once the command has ended.
+// A JPEG 2000 picture whose decoder never ends: closing the window while a
+// command waits for it (the gallery build, the adding of the one file chosen)
+// ends the decoder and the command, and the window closes once the command
+// has ended. The window answers the user meanwhile, or the close would wait
+// for the decoder's time limit.
 TEST_F(CommandGateTest, ClosingTheWindowWhileADecoderNeverEndsEndsItAndCloses) {
-  const std::string project = writeProject("trip.vlr", 3);
-  velvara::testing::writeTestImage(dir_.file("photo2.jp2"), {90, 60});
-  fs::rename(dir_.file("photo2.jp2"), dir_.file("photo2.jpg"));
-  Form1& window = start({project});
-  ASSERT_TRUE(data_.project.images.item(1).thumbnailCached);
+  struct Case {
+    const char* command;
+    std::function<void(Form1&)> run;
+  };
+  const std::string jpeg2000 = dir_.file("photo2.jp2");
+  velvara::testing::writeTestImage(jpeg2000, {90, 60});
+  for (const Case& c : {Case{"Make web gallery",
+                             [&](Form1& window) {
+                               // A JPEG 2000 picture named as a JPEG one, decoded for the build.
+                               fs::copy_file(jpeg2000, dir_.file("photo2.jpg"), fs::copy_options::overwrite_existing);
+                               QTest::mouseClick(window.controls().cmdMakeGallery, Qt::LeftButton);
+                             }},
+                        Case{"Add image...", [&](Form1& window) {
+                               prompts_.fileNameLists = {std::vector<std::string>{jpeg2000}};
+                               QTest::mouseClick(window.controls().cmdAddImage, Qt::LeftButton);
+                             }}}) {
+    SCOPED_TRACE(c.command);
+    window_.reset();
+    prompts_.messages.clear();
+    fs::remove(dataFolder() + "/default.vlm");
+    Form1& window = start({writeProject("trip.vlr", 3)});
+    ASSERT_TRUE(data_.project.images.item(1).thumbnailCached);
 
-  const std::string started = dir_.file("decoder.pid");
-  const std::string helper = dir_.file("endless-decoder.sh");
-  std::ofstream(helper) << "#!/bin/sh\necho $$ > '" << started << ".new'\nmv '" << started << ".new' '" << started
-                        << "'\nexec sleep 1000\n";
-  chmod(helper.c_str(), 0755);
-  // The image library takes this decoder helper.
-  const velvara::testing::ScopedEnv endless("VELVARA_DECODE_HELPER", helper);
-  // The user closes the window once the decoder runs.
-  QTimer closer;
-  QObject::connect(&closer, &QTimer::timeout, &window, [&] {
-    if (fs::exists(started)) window.close();
-  });
-  closer.start(10);
-  QTest::mouseClick(window.controls().cmdMakeGallery, Qt::LeftButton);
-  closer.stop();
+    const std::string started = dir_.file("decoder.pid");
+    fs::remove(started);
+    const std::string helper = dir_.file("endless-decoder.sh");
+    std::ofstream(helper) << "#!/bin/sh\necho $$ > '" << started << ".new'\nmv '" << started << ".new' '" << started
+                          << "'\nexec sleep 1000\n";
+    chmod(helper.c_str(), 0755);
+    // The image library takes this decoder helper.
+    const velvara::testing::ScopedEnv endless("VELVARA_DECODE_HELPER", helper);
+    // The user closes the window once the decoder runs.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, &window, [&] {
+      if (fs::exists(started)) window.close();
+    });
+    closer.start(10);
+    c.run(window);
+    closer.stop();
 
-  EXPECT_FALSE(window.isVisible());
-  EXPECT_TRUE(prompts_.messages.empty()) << prompts_.messages.at(0).text;
-  EXPECT_FALSE(fs::exists(galleryFolder() + "/index.html"));
-  EXPECT_TRUE(fs::exists(dataFolder() + "/default.vlm")) << "the window closed as it closes";
-  pid_t decoder = 0;
-  std::ifstream(started) >> decoder;
-  ASSERT_GT(decoder, 0);
-  EXPECT_EQ(kill(decoder, 0), -1);
-  EXPECT_EQ(errno, ESRCH);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(prompts_.messages.empty()) << prompts_.messages.at(0).text;
+    EXPECT_FALSE(fs::exists(galleryFolder() + "/index.html"));
+    EXPECT_EQ(data_.project.images.count(), 0) << "the window closed as it closes";
+    EXPECT_TRUE(fs::exists(dataFolder() + "/default.vlm"));
+    pid_t decoder = 0;
+    std::ifstream(started) >> decoder;
+    ASSERT_GT(decoder, 0);
+    EXPECT_EQ(kill(decoder, 0), -1);
+    EXPECT_EQ(errno, ESRCH);
+  }
 }
 
 }  // namespace

@@ -23,9 +23,22 @@ TEST_F(MakeGalleryTest, TheButtonWritesTheGalleryOfTheOpenProjectAndOpensItsFirs
     SCOPED_TRACE(htmlOnly);
     fs::remove_all(galleryFolder());
     opened_.urls.clear();
+    // What a build that was killed left behind where the next one empties
+    // no folder: it removes the temporaries of the files it writes, and no
+    // other file.
+    std::vector<std::string> leftovers = {"library/ktvlr.css.tmp-Q1w2E3"};
+    const std::string notALeftover = "notes.txt.tmp-a1B2c3";
+    fs::create_directories(fs::path(galleryFolder()) / "library");
+    if (htmlOnly) {
+      leftovers.push_back("index.html.tmp-a1B2c3");
+      std::ofstream(fs::path(galleryFolder()) / notALeftover) << "the user's";
+    }
+    for (const auto& file : leftovers) std::ofstream(fs::path(galleryFolder()) / file) << "cut off";
     Form1& window = start({writeProject("trip.vlr", 3)});
     if (htmlOnly) QTest::mouseClick(window.controls().chkHtmlOnly, Qt::LeftButton);
     QTest::mouseClick(window.controls().cmdMakeGallery, Qt::LeftButton);
+    for (const auto& file : leftovers) EXPECT_FALSE(fs::exists(fs::path(galleryFolder()) / file)) << file;
+    EXPECT_EQ(fs::exists(fs::path(galleryFolder()) / notALeftover), htmlOnly);
     EXPECT_TRUE(prompts_.messages.empty());
     ASSERT_EQ(opened_.urls.size(), 1u);
     EXPECT_EQ(opened_.urls[0], QUrl::fromLocalFile(QString::fromStdString(galleryFolder() + "/index.html")));

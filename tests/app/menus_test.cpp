@@ -167,6 +167,20 @@ TEST_F(MenusTest, ASmallProjectOpenedAfterALargeOneShowsItsCells) {
   EXPECT_EQ(window.controls().VScroll1->value(), 0);
 }
 
+// Beyond 228 rows of 228 (the canvas's limit in both directions) the rows
+// cannot keep within both: the height wins, and 60,000 images open 263 a
+// row, which the box shows.
+TEST_F(MenusTest, AProjectTooLargeForTheWidestRowsOpensWithTheRowTheHeightNeeds) {
+  const std::string large = writeProjectOfMissingPictures("large.vlr", 60000);
+  Form1& window = start();
+  prompts_.fileNames = {large};
+  window.menus().mnuOpenProject->trigger();
+  ASSERT_EQ(data_.project.images.count(), 60000);
+  EXPECT_EQ(window.controls().usPicInRow->value(), 263);
+  EXPECT_EQ(window.controls().pbInner->width(), 263 * 140);
+  EXPECT_TRUE(prompts_.messages.empty());
+}
+
 TEST_F(MenusTest, ExportOfAnEmptyProjectShowsNoDialogAndChangesNoState) {
   Form1& window = start();
   window.menus().mnuExport->trigger();

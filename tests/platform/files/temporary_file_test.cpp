@@ -33,7 +33,7 @@ TEST(TemporaryNames, FitWhereverTheNameFitsAndBelongToTheirFileAlone) {
     SCOPED_TRACE(name.size());
     const std::string temporary = temporaryNamePrefix(name, longest) + "a1B2c3";
     EXPECT_LE(temporary.size(), longest);
-    EXPECT_TRUE(isTemporaryNameOf(temporary, name, longest));
+    EXPECT_TRUE(TemporaryNamesOf(name, longest).contains(temporary));
     const std::size_t hash = temporary.find('~');
     if (hash != std::string::npos) {
       EXPECT_GE(temporary.size() + 3, longest) << "cut no shorter than a character needs";
@@ -42,14 +42,14 @@ TEST(TemporaryNames, FitWhereverTheNameFitsAndBelongToTheirFileAlone) {
       EXPECT_EQ(temporary, name + ".tmp-a1B2c3");
     }
     // Names that begin alike have temporaries of their own.
-    EXPECT_FALSE(isTemporaryNameOf(temporary, name.substr(0, name.size() - 1) + "q", longest));
+    EXPECT_FALSE(TemporaryNamesOf(name.substr(0, name.size() - 1) + "q", longest).contains(temporary));
   }
   for (const std::string other : {"gross.vlr.tmp8561-1", "gross.vlr.tmp-a1B2c3", "gross.vlr.tmp-000000"})
-    EXPECT_TRUE(isTemporaryNameOf(other, "gross.vlr", 255)) << other;
+    EXPECT_TRUE(TemporaryNamesOf("gross.vlr", 255).contains(other)) << other;
   for (const std::string other : {"gross.vlr.tmp-a1B2c", "gross.vlr.tmp-a1B2c34", "gross.vlr.tmp-a1B2c!",
                                   "gross.vlr.tmp8561-", "gross.vlr.tmp-8561-1", "gross.vlr.tmp8561-1.txt", "gross.vlr",
                                   "other.vlr.tmp-a1B2c3", ".gross.vlr.tmp-a1B2c3"})
-    EXPECT_FALSE(isTemporaryNameOf(other, "gross.vlr", 255)) << other;
+    EXPECT_FALSE(TemporaryNamesOf("gross.vlr", 255).contains(other)) << other;
 }
 
 // A writer killed while it writes leaves its temporary; once it is gone, and
