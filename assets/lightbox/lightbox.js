@@ -204,6 +204,7 @@ var Lightbox = Class.create({
     this.nextLink.hide();
     this.data.hide();
     this.loading.show();
+    this.fillCaption();
 
     var preloader = new Image();
     preloader.onload = (function() {
@@ -225,15 +226,35 @@ var Lightbox = Class.create({
   },
 
   // The image's size, made smaller (never larger) to fit the window below
-  // the box's top gap, with its frame and caption.
+  // the box's top gap, with its frame and caption. A caption taller than
+  // the room kept for it (a large font, a long title) gets its own height,
+  // up to half the window: it grows as a narrower box wraps it onto more
+  // lines, so the image is fitted again until the caption has its room.
   fit: function(width, height) {
     var view = Lightbox.windowSize();
     var border = 2 * LightboxOptions.borderSize;
     var margin = LightboxOptions.windowMargin;
     var maxWidth = Math.max(view.width - border - 2 * margin, 50);
-    var maxHeight = Math.max(view.height - Lightbox.topGap(view) - border - LightboxOptions.captionReserve - margin, 50);
-    var scale = Math.min(1, maxWidth / width, maxHeight / height);
-    return { width: Math.max(1, Math.floor(width * scale)), height: Math.max(1, Math.floor(height * scale)) };
+    var room = view.height - Lightbox.topGap(view) - border - margin;
+    var reserve = LightboxOptions.captionReserve;
+    for (var tries = 1; ; ++tries) {
+      var maxHeight = Math.max(room - reserve, 50);
+      var scale = Math.min(1, maxWidth / width, maxHeight / height);
+      var size = { width: Math.max(1, Math.floor(width * scale)), height: Math.max(1, Math.floor(height * scale)) };
+      var caption = Math.min(this.captionHeight(Math.max(size.width + border, 250)), Math.floor(room / 2));
+      if (caption <= reserve || tries === 5) return size;
+      reserve = caption;
+    }
+  },
+
+  // The height of the caption strip at a box width, measured unseen.
+  captionHeight: function(boxWidth) {
+    var style = this.data.style;
+    var kept = { width: style.width, visibility: style.visibility, display: style.display };
+    this.data.setStyle({ width: boxWidth + 'px', visibility: 'hidden', display: 'block' });
+    var height = this.data.offsetHeight;
+    this.data.setStyle(kept);
+    return height;
   },
 
   resizeTo: function(size, hasImage) {
@@ -259,8 +280,9 @@ var Lightbox = Class.create({
     }
   },
 
-  reveal: function(hasImage) {
-    this.loading.hide();
+  // The caption strip's text for the current item, filled while the strip
+  // is hidden so that the image can be fitted to the caption's height.
+  fillCaption: function() {
     var item = this.items[this.index];
     // The title is the page author's HTML: a caption may carry its own link.
     this.caption.innerHTML = item.title;
@@ -272,7 +294,10 @@ var Lightbox = Class.create({
     } else {
       this.number.update('').hide();
     }
+  },
 
+  reveal: function(hasImage) {
+    this.loading.hide();
     var duration = LightboxOptions.fadeDuration;
     var shown = hasImage ? [this.image, this.data] : [this.data];
     if (duration > 0) {

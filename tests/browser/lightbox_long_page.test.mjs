@@ -3,8 +3,9 @@
 // scrolled, in a small and a large window, served and opened as a file, a
 // thumbnail opens the box in sight, with the picture, its caption and the
 // close control inside the window, also after the window changes its size
-// while the box is open. The gallery is made by the build driver
-// (lib/gallery.mjs).
+// while the box is open. So does a caption in the largest font the settings
+// window offers, wrapped onto several lines. The galleries are made by the
+// build driver (lib/gallery.mjs).
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -82,5 +83,37 @@ scenario('lightbox_long_page', async (t) => {
       }
       await context.close();
     }
+  }
+
+  // A caption at 26 px, the largest the settings window offers, whose title
+  // and link wrap onto several lines: the picture gives it its room.
+  const captioned = sizes.map(([width, height], i) => ({
+    title: `Photo ${i + 1} by the old harbour wall`, tooltip: '', link: `sites/${i + 1}.html`,
+    linkText: 'Visit the harbour', width, height,
+  }));
+  const large = makeGallery(t.workDir, path.join(root, 'captions'), captioned,
+    { style: LIGHTBOX, columns: 4, rows: 100, addImageLinks: 1, webTitle: 'Large captions',
+      lightboxStyle: '#000000*#ffffff*#ffffff*26px Verdana, Helvetica, sans-serif*bold*#666666' });
+  for (const size of windows) {
+    const context = await t.launch({ viewport: size });
+    const page = await context.newPage();
+    await page.goto(`${base}captions/${large.pages[0]}`);
+    await waitForLightbox(page);
+    await t.step(`${size.width}x${size.height}: a caption of several lines in a large font stays in the window`, async () => {
+      for (const [index, photo] of large.photos.entries()) {
+        await thumbnails(page).nth(index).click();
+        await waitForImage(page, photo, `Image ${index + 1} of ${captioned.length}`);
+        assertFitsWindow(await boxGeometry(page));
+        for (const resized of [{ width: 1280, height: 560 }, size]) {
+          await page.setViewportSize(resized);
+          await nextFrames(page);
+          assertFitsWindow(await boxGeometry(page));
+        }
+        if (index === 1) await t.screenshot(page, `large-caption-${size.width}`);
+        await page.keyboard.press('Escape');
+        await waitForClosed(page);
+      }
+    });
+    await context.close();
   }
 });
